@@ -1,0 +1,3 @@
+// STUB: replaced by the new-game work.
+#include "shell/mywin.hpp"
+void Mywin::new_game() {}

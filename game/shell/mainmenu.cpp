@@ -1,0 +1,62 @@
+#include <cstdlib>
+
+#include <wx/dataview.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "shell/mywin.hpp"
+
+// The menu is a native GTK list (wxDataViewListCtrl) rather than wxListCtrl:
+// wxGTK draws a report-style wxListCtrl itself and shows no rows to the
+// accessibility bus, so a screen reader would read nothing as the player
+// arrows through it.
+void Mywin::home() {
+    panel = new wxPanel(this);
+    panel->SetBackgroundColour("white");
+    auto* vbox = new wxBoxSizer(wxVERTICAL);
+    auto* hbox = new wxBoxSizer(wxHORIZONTAL);
+
+    items = new wxDataViewListCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxDV_SINGLE | wxDV_ROW_LINES);
+    hbox->Add(items, 1, wxEXPAND | wxALIGN_LEFT | wxALL, 5);
+    items->AppendTextColumn("Main Menu.", wxDATAVIEW_CELL_INERT, 200);
+    for (const char* text : {"New Game.", "Load Game.", "Exit."}) {
+        wxVector<wxVariant> row;
+        row.push_back(wxVariant(text));
+        items->AppendItem(row);
+    }
+    const wxDataViewItem first = items->RowToItem(0);
+    items->SetCurrentItem(first);
+    items->Select(first);
+    items->SetName("Main Menu.");
+    items->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &Mywin::mainmenu, this);
+    items->SetFocus();
+
+    vbox->Add(hbox, 0);
+    panel->SetSizer(vbox);
+    showpanel(panel);
+}
+
+void Mywin::mainmenu(wxDataViewEvent& event) {
+    const int row = items->ItemToRow(event.GetItem());
+    if (row == wxNOT_FOUND) return;
+    const wxString text = items->GetTextValue(row, 0);
+    if (text == "Exit.") {
+        std::exit(EXIT_SUCCESS);
+    } else if (text == "Load Game.") {
+        // After the row event has returned: the game screen replaces this list.
+        CallAfter([this] { loadgame(); });
+    } else if (text == "New Game.") {
+        CallAfter([this] { new_game(); });
+    }
+}
+
+void Mywin::gohome(wxCommandEvent&) { gohome(0); }
+
+void Mywin::gohome(int) {
+    drop_panel();
+    board = nullptr;
+    kak = nullptr;
+    grid = nullptr;
+    home();
+}

@@ -1,0 +1,84 @@
+// The main window: owns the whole run-time state and every command of the game.
+// Each method is defined in the folder of its subsystem (see the comments).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/accel.h>
+#include <wx/frame.h>
+
+#include "numora/board.hpp"
+#include "numora/puzzle.hpp"
+
+class wxPanel;
+class wxGrid;
+class wxGridEvent;
+class wxDataViewListCtrl;
+class wxDataViewEvent;
+
+class Mywin : public wxFrame {
+public:
+    Mywin(wxWindow* parent, const wxString& title);
+
+    // shell/mywin.cpp
+    void showpanel(wxPanel* panel, bool t = true);
+    // Takes the shown screen away. Its windows are deleted once the event
+    // being handled has returned: a key or row event may come from inside them.
+    void drop_panel();
+
+    // shell/mainmenu.cpp
+    void home();
+    void mainmenu(wxDataViewEvent& event);
+    void gohome(wxCommandEvent& event);
+    void gohome(int);  // completion calls it directly with 0
+
+    // puzzle/new_game.cpp
+    void new_game();
+
+    // board/run_game.cpp
+    void run_game();
+
+    // board/announce.cpp
+    void OnCellChange(wxGridEvent& event);
+
+    // board/entry.cpp
+    void one(wxCommandEvent& event);
+    void two(wxCommandEvent& event);
+    void three(wxCommandEvent& event);
+    void four(wxCommandEvent& event);
+    void five(wxCommandEvent& event);
+    void six(wxCommandEvent& event);
+    void seven(wxCommandEvent& event);
+    void eight(wxCommandEvent& event);
+    void nine(wxCommandEvent& event);
+    void customval(wxCommandEvent& event);
+    void backspace(wxCommandEvent& event);
+    bool is_valid();
+    void complete();
+
+    // board/navigation.cpp
+    void nextsum(wxCommandEvent& event);
+    void prevsum(wxCommandEvent& event);
+    void numb(wxCommandEvent& event);
+
+    // savefile/savegame.cpp
+    void savegame(wxCommandEvent& event);
+    void loadgame();
+
+    // Screen fields.
+    wxPanel* panel = nullptr;
+    wxDataViewListCtrl* items = nullptr;
+    wxAcceleratorTable accel_tbl;
+
+    // The game in play. Null in board, kak and grid is the no-game mark;
+    // gohome resets the three together.
+    numora::BoardPtr board;
+    std::shared_ptr<numora::Numora> kak;
+    wxGrid* grid = nullptr;
+    std::vector<numora::Number> size;  // [width, height]; element 0 goes to the puzzle module
+    numora::Number difficulty = 0;
+
+private:
+    void place(numora::Number value);  // board/entry.cpp: store, show, then judge
+};

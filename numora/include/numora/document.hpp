@@ -1,0 +1,44 @@
+// The saved-game document: {"board": ..., "difficulty": ..., "size": ...}.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numora/board.hpp"
+
+namespace numora {
+
+struct Document {
+    Board board;
+    Number difficulty = 9;
+    std::vector<Number> size;  // [width, height]; only element 0 is used
+};
+
+// Why a text is not a saved game, in the order the reader finds out.
+enum class DocError {
+    not_json,        // not valid JSON (or nested too deep to be a game)
+    not_object,      // top level is not an object
+    missing_key,     // "board", "difficulty" or "size" is absent
+    bad_size,        // "size" is not an array whose element 0 is an integer
+    bad_difficulty,  // "difficulty" is not an integer
+    bad_board,       // "board" is not a non-empty square of cells
+};
+
+class DocumentError : public std::runtime_error {
+public:
+    DocumentError(DocError kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+    DocError kind;
+};
+
+// One line, ", " between elements and members, ": " after keys, keys in the
+// order board, difficulty, size, null for blank cells, no trailing newline:
+// the text other languages' standard JSON writers produce by default.
+std::string to_json_text(const Document& doc);
+
+// Any valid JSON object with the three keys, in any order and spacing; extra
+// keys ignored. Throws DocumentError.
+Document parse_document(std::string_view text);
+
+}  // namespace numora

@@ -1,0 +1,109 @@
+#include "numora/document.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace numora {
+
+namespace {
+
+using json = nlohmann::json;
+
+// A saved game nests three deep; anything far deeper is not one, and a
+// recursive parser must not be walked into a stack overflow by it.
+constexpr int max_depth = 64;
+
+bool too_deep(std::string_view text) {
+    int depth = 0;
+    bool in_string = false, escaped = false;
+    for (char ch : text) {
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') in_string = false;
+            continue;
+        }
+        if (ch == '"') in_string = true;
+        else if (ch == '[' || ch == '{') {
+            if (++depth > max_depth) return true;
+        } else if (ch == ']' || ch == '}') --depth;
+    }
+    return false;
+}
+
+
+// Integers beyond int64 (unsigned above its max) are refused, not wrapped.
+bool fits(const json& j) {
+    return j.is_number_integer() &&
+           (!j.is_number_unsigned() ||
+            j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX));
+}
+
+Cell read_cell(const json& j) {
+    if (j.is_null()) return Blank{};
+    if (fits(j)) return Number{j.get<Number>()};
+    if (j.is_array() && j.size() == 2 && fits(j[0]) && fits(j[1]))
+        return Clue{j[0].get<Number>(), j[1].get<Number>()};
+    throw DocumentError(DocError::bad_board, "a board cell is not a number, a clue or null");
+}
+
+void write_cell(std::string& out, const Cell& c) {
+    if (is_blank(c)) out += "null";
+    else out += cell_text(c);
+}
+
+}  // namespace
+
+std::string to_json_text(const Document& doc) {
+    std::string out = "{\"board\": [";
+    for (std::size_t x = 0; x < doc.board.size(); ++x) {
+        if (x) out += ", ";
+        out += '[';
+        for (std::size_t y = 0; y < doc.board[x].size(); ++y) {
+            if (y) out += ", ";
+            write_cell(out, doc.board[x][y]);
+        }
+        out += ']';
+    }
+    out += "], \"difficulty\": " + std::to_string(doc.difficulty) + ", \"size\": [";
+    for (std::size_t i = 0; i < doc.size.size(); ++i) {
+        if (i) out += ", ";
+        out += std::to_string(doc.size[i]);
+    }
+    out += "]}";
+    return out;
+}
+
+Document parse_document(std::string_view text) {
+    if (too_deep(text)) throw DocumentError(DocError::not_json, "nested too deep");
+    json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) throw DocumentError(DocError::not_json, "not JSON");
+    if (!j.is_object()) throw DocumentError(DocError::not_object, "top level is not an object");
+    for (const char* key : {"board", "difficulty", "size"})
+        if (!j.contains(key))
+            throw DocumentError(DocError::missing_key, std::string("no \"") + key + "\" key");
+
+    Document doc;
+    const json& size = j["size"];
+    if (!size.is_array() || size.empty()) throw DocumentError(DocError::bad_size, "\"size\" has no element 0");
+    for (const json& s : size) {
+        if (!fits(s)) throw DocumentError(DocError::bad_size, "\"size\" holds a non-integer");
+        doc.size.push_back(s.get<Number>());
+    }
+    if (!fits(j["difficulty"])) throw DocumentError(DocError::bad_difficulty, "\"difficulty\" is not an integer");
+    doc.difficulty = j["difficulty"].get<Number>();
+
+    const json& board = j["board"];
+    if (!board.is_array() || board.empty())
+        throw DocumentError(DocError::bad_board, "\"board\" is not a non-empty list of columns");
+    for (const json& col : board) {
+        if (!col.is_array() || col.size() != board.size())
+            throw DocumentError(DocError::bad_board, "\"board\" is not square");
+        Column c;
+        c.reserve(col.size());
+        for (const json& cell : col) c.push_back(read_cell(cell));
+        doc.board.push_back(std::move(c));
+    }
+    return doc;
+}
+
+}  // namespace numora

@@ -1,0 +1,76 @@
+// Driving the real game windows from GoogleTest: an event loop to pump, real
+// X key presses, what the game speaks, and the modal dialogs it opens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/defs.h>
+#include <wx/string.h>
+
+class wxDialog;
+class wxWindow;
+class wxTopLevelWindow;
+
+namespace gt {
+
+// Runs the event loop (pending, idle and X events) for about ms milliseconds.
+void pump(int ms = 50);
+
+// Pumps until pred() holds or timeout_ms passes; returns pred().
+bool wait_until(const std::function<bool()>& pred, int timeout_ms = 3000);
+
+// Makes w the X input focus window (the window manager decides otherwise).
+void focus(wxTopLevelWindow* w);
+
+// One real key press (XTest) into whatever has the X focus, then pumps until
+// the game has handled it. modifiers: wxMOD_CONTROL, wxMOD_ALT, wxMOD_SHIFT.
+void press(int keycode, int modifiers = wxMOD_NONE);
+
+// Types text key by key.
+void type(const std::string& text);
+
+// Everything the game gives to speak() while it lives, in order.
+class SpeechLog {
+public:
+    SpeechLog();
+    ~SpeechLog();
+    std::vector<std::string> lines;
+    std::vector<bool> interrupts;
+    void clear();
+    std::string last() const { return lines.empty() ? std::string() : lines.back(); }
+};
+
+// A modal dialog that the game opened, as a test sees it.
+struct ShownDialog {
+    wxString kind;     // "message", "file", "dialog"
+    wxString title;    // caption of a message box, title otherwise
+    wxString message;  // text of a message box or file dialog
+    wxString name;     // window name
+    long style = 0;
+};
+
+// Watches every modal dialog the game opens (message boxes and file dialogs
+// included) and answers each with the next scripted action, run with real
+// key presses once the dialog is up. An action gets the dialog (null for a
+// native one whose wx object is not a wxDialog).
+class Dialogs {
+public:
+    using Action = std::function<void(wxDialog* dialog)>;
+    Dialogs();
+    ~Dialogs();
+    void then(Action action);  // queue the answer to the next dialog
+    std::vector<ShownDialog> shown;
+    std::size_t pending() const;
+
+    // Common answers.
+    static Action keys(std::vector<int> keycodes);  // e.g. {WXK_RETURN}
+    static Action type_then(std::string text, int keycode = WXK_RETURN);
+
+private:
+    struct Impl;
+    Impl* impl;
+};
+
+}  // namespace gt

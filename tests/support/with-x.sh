@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs one command inside a private X display with a window manager: real
+# windows, real keyboard focus, real key presses.
+set -u
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+  echo "with-x: Xvfb and openbox are needed (apt-get install xvfb openbox)" >&2
+  exit 1
+fi
+tmp=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+if [ ! -s "$tmp/display" ]; then
+  echo "with-x: Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2
+  kill $xvfb 2>/dev/null; rm -rf "$tmp"; exit 1
+fi
+export DISPLAY=":$(cat "$tmp/display")"
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm=$!
+# The window manager owns focus once it has taken the root window's selection.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+unset SPEECHD_ADDRESS
+export NO_AT_BRIDGE=1
+"$@"
+rc=$?
+kill $wm $xvfb 2>/dev/null
+wait $wm $xvfb 2>/dev/null
+rm -rf "$tmp"
+exit $rc

@@ -7,6 +7,7 @@ packages=(
   speech-dispatcher
   googletest libgtest-dev
   xvfb xauth openbox x11-utils xdotool
+  dbus at-spi2-core orca
   clang libclang-rt-14-dev
 )
 missing=()

@@ -14,6 +14,3 @@ void Mywin::backspace(wxCommandEvent&) {}
 bool Mywin::is_valid() { return false; }
 void Mywin::complete() {}
 void Mywin::place(numora::Number) {}
-void Mywin::nextsum(wxCommandEvent&) {}
-void Mywin::prevsum(wxCommandEvent&) {}
-void Mywin::numb(wxCommandEvent&) {}

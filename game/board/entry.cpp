@@ -1,16 +1,89 @@
-// STUB: replaced by the entry work.
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+
+#include <array>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "board/entry_number.hpp"
 #include "shell/mywin.hpp"
-void Mywin::one(wxCommandEvent&) {}
-void Mywin::two(wxCommandEvent&) {}
-void Mywin::three(wxCommandEvent&) {}
-void Mywin::four(wxCommandEvent&) {}
-void Mywin::five(wxCommandEvent&) {}
-void Mywin::six(wxCommandEvent&) {}
-void Mywin::seven(wxCommandEvent&) {}
-void Mywin::eight(wxCommandEvent&) {}
-void Mywin::nine(wxCommandEvent&) {}
-void Mywin::customval(wxCommandEvent&) {}
-void Mywin::backspace(wxCommandEvent&) {}
-bool Mywin::is_valid() { return false; }
-void Mywin::complete() {}
-void Mywin::place(numora::Number) {}
+#include "ui/mydialog.hpp"
+#include "ui/speak.hpp"
+
+bool Mywin::is_valid() {
+    const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
+    // A trace of every attempt, refused ones too, for whoever runs the game
+    // from a terminal.
+    std::cout << '[' << x << ", " << y << ']' << std::endl;
+    if (kak->is_entry(x, y)) return true;
+    speak("You can't change this number.");
+    return false;
+}
+
+void Mywin::digit(numora::Number n) {
+    static const std::array<const char*, 10> words = {
+        "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    if (!is_valid()) return;
+    // The word comes first: the player hears the key was taken before the
+    // board changes, and before a congratulation can cover it.
+    speak(words[n]);
+    place(n);
+}
+
+void Mywin::one(wxCommandEvent&) { digit(1); }
+void Mywin::two(wxCommandEvent&) { digit(2); }
+void Mywin::three(wxCommandEvent&) { digit(3); }
+void Mywin::four(wxCommandEvent&) { digit(4); }
+void Mywin::five(wxCommandEvent&) { digit(5); }
+void Mywin::six(wxCommandEvent&) { digit(6); }
+void Mywin::seven(wxCommandEvent&) { digit(7); }
+void Mywin::eight(wxCommandEvent&) { digit(8); }
+void Mywin::nine(wxCommandEvent&) { digit(9); }
+
+void Mywin::customval(wxCommandEvent&) {
+    if (!is_valid()) return;
+    const std::optional<numora::Number> n =
+        parse_number(ask("Enter the number you wish to place.").utf8_string());
+    if (!n) return;
+    if (*n < 1) {
+        wxMessageBox("You must enter a positive number that is greater than 0.", "oops",
+                     wxOK | wxICON_INFORMATION);
+        return;
+    }
+    place(*n);
+}
+
+void Mywin::place(numora::Number value) {
+    const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
+    (*board)[x][y] = value;
+    grid->SetCellValue(y, x, std::to_string(value));
+    Refresh();
+    complete();  // last: a solved board takes the whole screen away
+}
+
+void Mywin::backspace(wxCommandEvent&) {
+    const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
+    numora::Cell& cell = (*board)[x][y];
+    // Before the entry-square test, so an emptied fixed cell says this too.
+    if (const auto* n = std::get_if<numora::Number>(&cell); n && *n == 0) {
+        speak("Nothing to clear.");
+        return;
+    }
+    if (!kak->is_entry(x, y)) {
+        speak("You can not clear this square.");
+        return;
+    }
+    cell = numora::Number{0};
+    grid->SetCellValue(y, x, "");
+    Refresh();
+    speak("cleared.");
+}
+
+void Mywin::complete() {
+    // A loaded game's puzzle object was built from a board of its own.
+    kak->board = board;
+    if (!kak->solved()) return;
+    wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
+    gohome(0);
+}

@@ -1,5 +1,43 @@
-// STUB: replaced by the navigation work.
+#include <wx/grid.h>
+
+#include <string>
+
 #include "shell/mywin.hpp"
-void Mywin::nextsum(wxCommandEvent&) {}
-void Mywin::prevsum(wxCommandEvent&) {}
-void Mywin::numb(wxCommandEvent&) {}
+#include "ui/speak.hpp"
+
+// The moves walk the board down each column in turn, never wrapping round,
+// and say nothing themselves: moving the cursor raises the selection event,
+// whose announcement tells the player where they landed.
+
+void Mywin::nextsum(wxCommandEvent&) {
+    const int cx = grid->GetGridCursorCol(), cy = grid->GetGridCursorRow();
+    const numora::Board& b = *board;
+    for (int x = cx; x < static_cast<int>(b.size()); ++x)
+        for (int y = x == cx ? cy + 1 : 0; y < static_cast<int>(b[x].size()); ++y)
+            if (kak->is_entry(x, y)) {
+                grid->SetGridCursor(y, x);
+                Refresh();
+                return;
+            }
+}
+
+void Mywin::prevsum(wxCommandEvent&) {
+    const int cx = grid->GetGridCursorCol(), cy = grid->GetGridCursorRow();
+    const numora::Board& b = *board;
+    for (int x = cx; x >= 0; --x)
+        for (int y = (x == cx ? cy : static_cast<int>(b[x].size())) - 1; y >= 0; --y)
+            if (kak->is_entry(x, y)) {
+                grid->SetGridCursor(y, x);
+                Refresh();
+                return;
+            }
+}
+
+void Mywin::numb(wxCommandEvent&) {
+    int count = 0;
+    const numora::Board& b = *board;
+    for (int x = 0; x < static_cast<int>(b.size()); ++x)
+        for (int y = 0; y < static_cast<int>(b[x].size()); ++y)
+            if (kak->is_entry(x, y) && b[x][y] == numora::Cell{numora::Number{0}}) ++count;
+    speak("There are " + std::to_string(count) + " empty squares.");
+}

@@ -80,5 +80,7 @@ public:
     numora::Number difficulty = 0;
 
 private:
-    void place(numora::Number value);  // board/entry.cpp: store, show, then judge
+    // board/entry.cpp
+    void digit(numora::Number n);      // the one body of one .. nine
+    void place(numora::Number value);  // store, show, then judge
 };

@@ -25,7 +25,10 @@ bool too_deep(std::string_view text) {
         if (ch == '"') in_string = true;
         else if (ch == '[' || ch == '{') {
             if (++depth > max_depth) return true;
-        } else if (ch == ']' || ch == '}') --depth;
+        } else if ((ch == ']' || ch == '}') && depth > 0) {
+            // Never below zero: "]]]" must not buy room for deeper nesting later.
+            --depth;
+        }
     }
     return false;
 }

@@ -47,21 +47,18 @@ void check_playable(int n, const Board& b) {
             if (k->v && walk_run(b, x, y, 0, 1, [](int, int) {}) == 0)
                 throw std::invalid_argument("vertical sum with no run after it");
         }
-    // A run of two or more number cells must be headed by a clue with a sum.
+    // Every number cell belongs to a run both ways, even a run of one cell
+    // (published puzzles have those), and each run needs a sum heading it.
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             if (!is_number(b[x][y])) continue;
-            const bool starts_h = x == 0 || !is_number(b[x - 1][y]);
-            const bool starts_v = y == 0 || !is_number(b[x][y - 1]);
-            const bool long_h = x + 1 < n && is_number(b[x + 1][y]);
-            const bool long_v = y + 1 < n && is_number(b[x][y + 1]);
-            if (starts_h && long_h) {
+            if (x == 0 || !is_number(b[x - 1][y])) {
                 const Clue* k = x > 0 ? std::get_if<Clue>(&b[x - 1][y]) : nullptr;
-                if (!k || k->h == 0) throw std::invalid_argument("horizontal run with no clue");
+                if (!k || k->h == 0) throw std::invalid_argument("horizontal run with no sum heading it");
             }
-            if (starts_v && long_v) {
+            if (y == 0 || !is_number(b[x][y - 1])) {
                 const Clue* k = y > 0 ? std::get_if<Clue>(&b[x][y - 1]) : nullptr;
-                if (!k || k->v == 0) throw std::invalid_argument("vertical run with no clue");
+                if (!k || k->v == 0) throw std::invalid_argument("vertical run with no sum heading it");
             }
         }
 }

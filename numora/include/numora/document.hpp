@@ -38,7 +38,9 @@ public:
 std::string to_json_text(const Document& doc);
 
 // Any valid JSON object with the three keys, in any order and spacing; extra
-// keys ignored. Throws DocumentError.
+// keys ignored. Throws DocumentError for the first fault in the order of
+// DocError, so a file that is wrong in several ways is reported for the
+// earliest: a board is judged only once the rest is a saved game.
 Document parse_document(std::string_view text);
 
 }  // namespace numora

@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "commands.hpp"
+#include "numora/document.hpp"
+#include "numora/puzzle.hpp"
+#include "numora/solver.hpp"
+
+#ifndef NUMORA_SHARED_DIR
+#define NUMORA_SHARED_DIR "../shared"
+#endif
+
+namespace cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t h = v.size() / 2;
+    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+std::string line(const char* fmt, auto... v) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, fmt, v...);
+    return buf;
+}
+
+}  // namespace
+
+int bench(const Args& args, std::ostream& out) {
+    std::int64_t seeds = 200;
+    std::string puzzles = std::string(NUMORA_SHARED_DIR) + "/puzzles/published.jsonl";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
+            if (args[i] == "--seeds") seeds = parse_int(args[i + 1], "--seeds");
+            else puzzles = std::string(args[i + 1]);
+            ++i;
+        } else {
+            throw UsageError("unknown option '" + std::string(args[i]) + "'");
+        }
+    }
+    if (seeds < 1) throw UsageError("--seeds must be at least 1");
+
+    out << "generate: " << seeds << " seeds per size (ms; share = number cells / all cells)\n";
+    out << " size   median     worst   share\n";
+    for (int n = 5; n <= 20; ++n) {
+        std::vector<double> times, shares;
+        for (std::int64_t s = 0; s < seeds; ++s) {
+            const auto t0 = Clock::now();
+            const auto p = numora::gen_seeded(n, static_cast<std::uint64_t>(s));
+            times.push_back(ms_since(t0));
+            shares.push_back(static_cast<double>(p->entry_squares.size()) / (n * n));
+        }
+        out << line("%5d %8.2f %9.2f %7.3f\n", n, median(times), worst(times), median(shares)) << std::flush;
+    }
+
+    std::ifstream f(puzzles);
+    if (!f) throw UsageError("cannot read '" + puzzles + "'");
+    std::vector<double> times;
+    int undecided = 0, not_unique = 0;
+    std::string text;
+    while (std::getline(f, text)) {
+        if (text.empty()) continue;
+        const numora::Document doc = numora::parse_document(text);
+        const auto t0 = Clock::now();
+        const numora::SolveResult r = numora::count_solutions(doc.board, 2);
+        times.push_back(ms_since(t0));
+        undecided += !r.decided;
+        not_unique += r.count != 1;
+    }
+    out << line("solve: %zu puzzles, median %.3f ms, worst %.3f ms, undecided %d, not unique %d\n",
+                times.size(), median(times), worst(times), undecided, not_unique);
+    return 0;
+}
+
+}  // namespace cli

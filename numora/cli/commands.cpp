@@ -1,0 +1,111 @@
+#include "commands.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "numora/document.hpp"
+#include "numora/puzzle.hpp"
+#include "numora/solver.hpp"
+
+namespace cli {
+
+std::int64_t parse_int(std::string_view text, std::string_view what) {
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        throw UsageError(std::string(what) + " is not a whole number: '" + std::string(text) + "'");
+    return v;
+}
+
+int generate(const Args& args, std::ostream& out) {
+    std::optional<std::int64_t> size, seed;
+    std::int64_t count = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--seed" || a == "--count") {
+            if (i + 1 == args.size()) throw UsageError(std::string(a) + " needs a value");
+            const std::int64_t v = parse_int(args[++i], a);
+            if (a == "--seed") seed = v;
+            else count = v;
+        } else if (a.starts_with("-") && a.size() > 1 && !(a[1] >= '0' && a[1] <= '9')) {
+            throw UsageError("unknown option '" + std::string(a) + "'");
+        } else if (!size) {
+            size = parse_int(a, "the size");
+        } else {
+            throw UsageError("unexpected argument '" + std::string(a) + "'");
+        }
+    }
+    if (!size) throw UsageError("generate needs a size N (5 to 20)");
+    if (*size < 5 || *size > 20) throw UsageError("the size must be 5 to 20");
+    if (count < 0) throw UsageError("--count must not be negative");
+    const int n = static_cast<int>(*size);
+    for (std::int64_t i = 0; i < count; ++i) {
+        // Consecutive seeds, so any one puzzle of a batch can be made again alone.
+        auto p = seed ? numora::gen_seeded(n, static_cast<std::uint64_t>(*seed + i)) : numora::gen_random(n);
+        numora::Document doc{*p->board, 9, {n, n}};
+        out << numora::to_json_text(doc) << '\n' << std::flush;
+    }
+    return 0;
+}
+
+namespace {
+
+// The whole text as one document (a saved game may be spread over lines),
+// else one document per non-empty line.
+std::vector<numora::Document> read_documents(const std::string& text) {
+    try {
+        return {numora::parse_document(text)};
+    } catch (const numora::DocumentError& e) {
+        if (e.kind != numora::DocError::not_json) throw UsageError(e.what());
+    }
+    std::vector<numora::Document> docs;
+    std::istringstream lines(text);
+    std::string line;
+    for (int no = 1; std::getline(lines, line); ++no) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
+            docs.push_back(numora::parse_document(line));
+        } catch (const numora::DocumentError& e) {
+            throw UsageError("line " + std::to_string(no) + ": " + e.what());
+        }
+    }
+    if (docs.empty()) throw UsageError("no saved game in the input");
+    return docs;
+}
+
+}  // namespace
+
+int solve(const Args& args, std::istream& in, std::ostream& out) {
+    if (args.size() > 1) throw UsageError("solve takes at most one file");
+    if (!args.empty() && args[0].starts_with("-") && args[0] != "-")
+        throw UsageError("unknown option '" + std::string(args[0]) + "'");
+    std::string text;
+    if (args.empty() || args[0] == "-") {
+        std::ostringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    } else {
+        std::ifstream f{std::string(args[0]), std::ios::binary};
+        if (!f) throw UsageError("cannot read '" + std::string(args[0]) + "'");
+        std::ostringstream s;
+        s << f.rdbuf();
+        text = s.str();
+    }
+    for (numora::Document& doc : read_documents(text)) {
+        const numora::SolveResult r = numora::count_solutions(doc.board, 2);
+        if (r.count == 0) {
+            out << "none\n";
+        } else if (r.count > 1) {
+            out << "multiple\n";
+        } else {
+            doc.board = r.solution;
+            out << "unique " << numora::to_json_text(doc) << '\n';
+        }
+    }
+    return 0;
+}
+
+}  // namespace cli

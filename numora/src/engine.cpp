@@ -1,0 +1,272 @@
+#include "engine.hpp"
+
+#include <array>
+#include <algorithm>
+
+namespace numora::detail {
+
+namespace {
+
+// Keeps in d[i] exactly the digits that some assignment of distinct digits to
+// all k cells, forming one of the table's sets, gives to cell i. Walks the
+// digit sets used by the first cells, pruned to subsets of valid sets, forward
+// and back: one pass instead of a check per set and per digit.
+bool support(const SumEntry& t, Mask* d, int k) {
+    if (k == 1) {
+        d[0] &= t.any;
+        return d[0] != 0;
+    }
+    if (k == 2) {
+        // Two cells: a digit stays when its partner (sum - digit) can stand beside it.
+        Mask a = 0, b = 0;
+        for (Mask m = d[0] & t.any; m; m &= m - 1) {
+            const Mask bit = m & -m;
+            for (Mask o = d[1] & t.any; o; o &= o - 1) {
+                const Mask ob = o & -o;
+                if (ob != bit && t.subset_ok(bit | ob)) {
+                    a |= bit;
+                    b |= ob;
+                }
+            }
+        }
+        d[0] = a;
+        d[1] = b;
+        return a && b;
+    }
+    // All cells alike (common while little is known): any set inside their
+    // candidates can be laid out in any order.
+    bool alike = true;
+    for (int i = 1; i < k && alike; ++i) alike = d[i] == d[0];
+    if (alike) {
+        Mask keep = 0;
+        for (int j = 0; j < t.count; ++j)
+            if (!(t.sets[j] & ~d[0])) keep |= t.sets[j];
+        for (int i = 0; i < k; ++i) d[i] = keep;
+        return keep != 0;
+    }
+    // Narrow cells first keep the sets of used digits few.
+    std::array<int, max_len> order;
+    for (int i = 0; i < k; ++i) order[i] = i;
+    std::sort(order.begin(), order.begin() + k, [&](int a, int b) { return count(d[a]) < count(d[b]); });
+    Mask dd[max_len];
+    for (int i = 0; i < k; ++i) dd[i] = d[order[i]];
+    std::array<std::array<Mask, 128>, max_len + 1> level;
+    std::array<int, max_len + 1> size{};
+    std::array<std::uint8_t, 512> reached{}, good{};
+    level[0][0] = 0;
+    size[0] = 1;
+    reached[0] = 1;
+    for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < size[i]; ++j) {
+            const Mask used = level[i][j];
+            for (Mask m = dd[i] & ~used; m; m &= m - 1) {
+                const Mask next = used | (m & -m);
+                if (!reached[next] && t.subset_ok(next)) {
+                    reached[next] = 1;
+                    level[i + 1][size[i + 1]++] = next;
+                }
+            }
+        }
+        if (!size[i + 1]) return false;
+    }
+    // A set of k digits that is a subset of a k-digit set is that set.
+    for (int j = 0; j < size[k]; ++j) good[level[k][j]] = 1;
+    for (int i = k - 1; i >= 0; --i) {
+        Mask keep = 0;
+        for (int j = 0; j < size[i]; ++j) {
+            const Mask used = level[i][j];
+            for (Mask m = dd[i] & ~used; m; m &= m - 1) {
+                const Mask bit = m & -m;
+                if (good[used | bit]) {
+                    good[used] = 1;
+                    keep |= bit;
+                }
+            }
+        }
+        if (!keep) return false;
+        d[order[i]] = keep;
+    }
+    return true;
+}
+
+}  // namespace
+
+Engine::Engine(Shape s) : shape(std::move(s)) {
+    dom.assign(shape.cells.size(), all_digits);
+    queued_.assign(shape.runs.size(), 0);
+    queue_.reserve(shape.runs.size());
+}
+
+void Engine::enqueue(int run) {
+    if (run >= 0 && !queued_[run]) {
+        queued_[run] = 1;
+        queue_.push_back(run);
+    }
+}
+
+void Engine::enqueue_cell(int cell, int except_run) {
+    for (int r : shape.runs_of[cell])
+        if (r != except_run) enqueue(r);
+}
+
+void Engine::clear_queue() {
+    for (int r : queue_) queued_[r] = 0;
+    queue_.clear();
+}
+
+bool Engine::revise(int run) {
+    const Run& r = shape.runs[run];
+    const int* cells = &shape.run_cells[r.start];
+    // Decided cells leave the run: what remains must make up the rest of the
+    // sum with the digits they have not used.
+    Mask fixed = 0;
+    long long rest = r.sum;
+    int free_cells[max_len];
+    Mask d[max_len];
+    int k = 0;
+    for (int i = 0; i < r.len; ++i) {
+        const Mask m = dom[cells[i]];
+        if (single(m)) {
+            if (fixed & m) return false;
+            fixed |= m;
+            rest -= only_digit(m);
+        } else {
+            free_cells[k] = cells[i];
+            d[k++] = m;
+        }
+    }
+    if (!k) return rest == 0;
+    const SumEntry& t = combos(rest, k);
+    if (!t.count) return false;
+    for (int i = 0; i < k; ++i)
+        if (!(d[i] &= ~fixed)) return false;
+    if (!cached_support(t, rest, d, k)) return false;
+    for (int i = 0; i < k; ++i) {
+        const int c = free_cells[i];
+        if (d[i] != dom[c]) {
+            dom[c] = d[i];
+            enqueue_cell(c, single(d[i]) ? -1 : run);
+        }
+    }
+    return true;
+}
+
+void Engine::use_cache(int log2_entries) {
+    cache_.assign(std::size_t{1} << log2_entries, CacheEntry{});
+}
+
+bool Engine::cached_support(const SumEntry& t, long long rest, Mask* d, int k) {
+    if (cache_.empty() || k < 3) return support(t, d, k);
+    // The same run with the same candidates comes back again and again while
+    // a puzzle is steered, each time with a sum or two changed elsewhere.
+    std::uint64_t a = 0, b = static_cast<std::uint64_t>(rest) << 18 | static_cast<std::uint64_t>(k) << 24 | 1u << 28;
+    for (int i = 0; i < k; ++i) {
+        if (i < 7) a |= static_cast<std::uint64_t>(d[i]) << (9 * i);
+        else b |= static_cast<std::uint64_t>(d[i]) << (9 * (i - 7));
+    }
+    const std::uint64_t h = (a * 0x9e3779b97f4a7c15ULL ^ b * 0xc2b2ae3d27d4eb4fULL);
+    CacheEntry& e = cache_[(h ^ (h >> 29)) & (cache_.size() - 1)];
+    if (e.a == a && e.b == b) {
+        if (!e.ok) return false;
+        std::copy(e.out.begin(), e.out.begin() + k, d);
+        return true;
+    }
+    e.a = a;
+    e.b = b;
+    e.ok = support(t, d, k);
+    std::copy(d, d + k, e.out.begin());
+    return e.ok;
+}
+
+bool Engine::propagate() {
+    // Runs are taken from the back: the newest news is usually the sharpest.
+    while (!queue_.empty()) {
+        const int run = queue_.back();
+        queue_.pop_back();
+        queued_[run] = 0;
+        if (!revise(run)) {
+            clear_queue();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Engine::propagate_from_scratch() {
+    clear_queue();
+    dom.assign(shape.cells.size(), all_digits);
+    if (shape.hopeless) return false;
+    for (int r = 0; r < static_cast<int>(shape.runs.size()); ++r) enqueue(r);
+    return propagate();
+}
+
+int Engine::undecided() const {
+    int n = 0;
+    for (Mask m : dom) n += !single(m);
+    return n;
+}
+
+SearchOutcome Engine::search(const SearchOptions& opt) {
+    if (!propagate_from_scratch()) return SearchOutcome{};
+    return search_here(opt);
+}
+
+SearchOutcome Engine::search_here(const SearchOptions& opt) {
+    opt_ = opt;
+    out_ = SearchOutcome{};
+    dfs(0);
+    return out_;
+}
+
+bool Engine::restrict(int cell, Mask keep) {
+    const Mask m = dom[cell] & keep;
+    if (m == dom[cell]) return m != 0;
+    dom[cell] = m;
+    if (!m) return false;
+    enqueue_cell(cell, -1);
+    return propagate();
+}
+
+bool Engine::dfs(std::size_t depth) {
+    int best = -1, best_n = 10;
+    for (int c = 0; c < static_cast<int>(dom.size()); ++c) {
+        const int n = count(dom[c]);
+        if (n > 1 && n < best_n) {
+            best = c;
+            best_n = n;
+            if (n == 2) break;
+        }
+    }
+    if (best < 0) {
+        std::vector<std::uint8_t> digits(dom.size());
+        for (std::size_t c = 0; c < dom.size(); ++c) digits[c] = static_cast<std::uint8_t>(only_digit(dom[c]));
+        if (opt_.known && digits == *opt_.known) return false;
+        if (++out_.count == 1) out_.first = std::move(digits);
+        return out_.count >= opt_.limit;
+    }
+    if (opt_.node_limit && out_.nodes >= opt_.node_limit) {
+        out_.decided = false;
+        return true;
+    }
+    ++out_.nodes;
+    if (saved_.size() <= depth) saved_.emplace_back();
+    saved_[depth] = dom;
+    // Up to three groups in turn: the preferred digit, the others, the known one.
+    Mask rest = dom[best];
+    std::array<Mask, 3> groups{};
+    if (opt_.prefer) groups[0] = rest & digit_bit((*opt_.prefer)[best]);
+    if (opt_.known) groups[2] = rest & ~groups[0] & digit_bit((*opt_.known)[best]);
+    groups[1] = rest & ~groups[0] & ~groups[2];
+    for (Mask choices : groups) {
+        for (Mask m = choices; m; m &= m - 1) {
+            dom = saved_[depth];
+            dom[best] = m & -m;
+            enqueue_cell(best, -1);
+            if (propagate() && dfs(depth + 1)) return true;
+        }
+    }
+    dom = saved_[depth];
+    return false;
+}
+
+}  // namespace numora::detail

@@ -1,0 +1,90 @@
+#include "entry_fixture.hpp"
+
+namespace entry_test {
+
+namespace {
+
+numora::Cell cell_from(const std::string& s) {
+    if (s == ".") return numora::Blank{};
+    if (s == "c") return numora::Clue{};
+    if (s[0] == 'h' || s[0] == 'v') {
+        numora::Clue clue;
+        const auto v = s.find('v');
+        if (s[0] == 'h') clue.h = std::stoll(s.substr(1, v == std::string::npos ? v : v - 1));
+        if (v != std::string::npos) clue.v = std::stoll(s.substr(v + 1));
+        return clue;
+    }
+    return numora::Number{std::stoll(s)};
+}
+
+}  // namespace
+
+numora::BoardPtr board_from_rows(const std::vector<std::vector<std::string>>& rows) {
+    auto board = std::make_shared<numora::Board>(rows[0].size(), numora::Column(rows.size()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x) (*board)[x][y] = cell_from(rows[y][x]);
+    return board;
+}
+
+numora::BoardPtr four_by_four() {
+    return board_from_rows({
+        {".", "v3", ".", "5"},
+        {"h4", "0", "0", "c"},
+        {".", "0", ".", "v6"},
+        {"0", ".", ".", "0"},
+    });
+}
+
+std::string stdout_of(const std::function<void()>& f) {
+    testing::internal::CaptureStdout();
+    f();
+    return testing::internal::GetCapturedStdout();
+}
+
+void BoardScreen::open(numora::BoardPtr board, const std::vector<numora::Pos>* entries) {
+    win = new Mywin(nullptr, "Numora. By Orvane.");
+    win->kak = std::make_shared<numora::Numora>(static_cast<int>(board->size()), board);
+    if (entries) win->kak->entry_squares = *entries;
+    win->board = board;
+    win->size = {static_cast<numora::Number>(board->size()), static_cast<numora::Number>(board->size())};
+    win->difficulty = 9;
+    win->run_game();
+    gt::focus(win);
+    ASSERT_TRUE(gt::wait_until([&] {
+        const wxWindow* f = wxWindow::FindFocus();
+        return f == win->grid || f == win->grid->GetGridWindow();
+    }));
+    speech.clear();
+}
+
+void BoardScreen::TearDown() {
+    if (win) win->Destroy();
+    gt::pump(50);
+}
+
+void BoardScreen::go(int x, int y) {
+    win->grid->SetGridCursor(y, x);
+    gt::pump(20);
+    speech.clear();
+}
+
+numora::Pos BoardScreen::cursor() const {
+    return {win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()};
+}
+
+std::string BoardScreen::text(int x, int y) const {
+    return win->grid->GetCellValue(y, x).utf8_string();
+}
+
+std::vector<std::string> BoardScreen::grid_texts() const {
+    std::vector<std::string> texts;
+    for (int x = 0; x < win->grid->GetNumberCols(); ++x)
+        for (int y = 0; y < win->grid->GetNumberRows(); ++y) texts.push_back(text(x, y));
+    return texts;
+}
+
+std::string BoardScreen::press(int keycode, int modifiers) {
+    return stdout_of([&] { gt::press(keycode, modifiers); });
+}
+
+}  // namespace entry_test

@@ -1,6 +1,11 @@
+#include <iterator>
+#include <memory>
+
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
+#include <wx/grid.h>
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include "gui_test.hpp"
 #include "shell/mywin.hpp"
@@ -14,10 +19,49 @@ struct MainMenu : testing::Test {
         gt::focus(win);
     }
     void TearDown() override {
-        win->Destroy();
+        if (win) win->Destroy();
         gt::pump(50);
     }
     int focused_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
+    bool list_has_focus() const {
+        return gt::wait_until([&] {
+            wxWindow* f = wxWindow::FindFocus();
+            return f && (f == win->items || f == win->items->GetMainWindow());
+        });
+    }
+
+    // What the board screen leaves behind when the player goes home: its
+    // panel and grid, a game, and its own shortcuts on the window.
+    wxWeakRef<wxPanel> fake_board_screen() {
+        win->drop_panel();
+        auto* p = new wxPanel(win);
+        auto* g = new wxGrid(p, wxID_ANY);
+        g->CreateGrid(3, 3);
+        win->panel = p;
+        win->grid = g;
+        using numora::Blank, numora::Clue;
+        auto board = std::make_shared<numora::Board>(numora::Board{
+            {Blank{}, Clue{3, 0}, Clue{4, 0}},
+            {Clue{0, 3}, 0, 0},
+            {Clue{0, 4}, 0, 0},
+        });
+        win->kak = std::make_shared<numora::Numora>(3, board);
+        win->board = board;
+        win->size = {3, 3};
+        win->difficulty = 9;
+        g->SetFocus();
+        win->showpanel(p);
+        wxAcceleratorEntry keys[] = {
+            {wxACCEL_NORMAL, '1', kBoardCommand},     {wxACCEL_CTRL, 'S', kBoardCommand},
+            {wxACCEL_NORMAL, WXK_ESCAPE, kBoardCommand}, {wxACCEL_ALT, 'G', kBoardCommand},
+            {wxACCEL_NORMAL, WXK_DELETE, kBoardCommand},
+        };
+        win->accel_tbl = wxAcceleratorTable(std::size(keys), keys);
+        win->SetAcceleratorTable(win->accel_tbl);
+        gt::pump(100);
+        return p;
+    }
+    static constexpr int kBoardCommand = wxID_HIGHEST + 1;
 };
 
 TEST_F(MainMenu, StartsFullScreenWithFocusOnNewGame) {
@@ -47,6 +91,78 @@ TEST_F(MainMenu, ArrowKeysMoveThroughTheRows) {
     EXPECT_EQ(focused_row(), 2);
     gt::press(WXK_UP);
     EXPECT_EQ(focused_row(), 1);
+}
+
+// Both ways in: the board screen's key and completion, which passes 0.
+TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
+    for (bool from_key : {true, false}) {
+        SCOPED_TRACE(from_key ? "gohome(event)" : "gohome(0)");
+        gt::press(WXK_DOWN);
+        gt::press(WXK_DOWN);  // a cursor left on "Exit." must not come back
+        wxWeakRef<wxPanel> board_screen = fake_board_screen();
+        if (from_key) {
+            wxCommandEvent event(wxEVT_MENU, kBoardCommand);
+            win->gohome(event);
+        } else {
+            win->gohome(0);
+        }
+        EXPECT_FALSE(win->board);
+        EXPECT_FALSE(win->kak);
+        EXPECT_EQ(win->grid, nullptr);
+        EXPECT_EQ(win->size, (std::vector<numora::Number>{3, 3}));
+        EXPECT_EQ(win->difficulty, 9);
+        EXPECT_TRUE(gt::wait_until([&] { return !board_screen; })) << "board screen not destroyed";
+        ASSERT_NE(win->items, nullptr);
+        EXPECT_EQ(win->items->GetParent(), win->panel);
+        EXPECT_EQ(win->items->GetItemCount(), 3);
+        EXPECT_EQ(focused_row(), 0);
+        EXPECT_EQ(win->items->GetSelectedRow(), 0);
+        EXPECT_TRUE(win->IsFullScreen());
+        EXPECT_TRUE(list_has_focus());
+        gt::press(WXK_DOWN);
+        EXPECT_EQ(focused_row(), 1) << "the keys do not reach the new list";
+        gt::press(WXK_UP);
+    }
+}
+
+// The board screen's keys are dead on the main menu, at start and after a game.
+TEST_F(MainMenu, NoWindowShortcutIsActive) {
+    int commands = 0;
+    win->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++commands; });
+    struct Key {
+        int code;
+        int mods;
+    };
+    const Key keys[] = {{'1', wxMOD_NONE}, {'S', wxMOD_CONTROL}, {'G', wxMOD_ALT},
+                        {WXK_DELETE, wxMOD_NONE}, {WXK_ESCAPE, wxMOD_NONE}};
+    for (bool after_game : {false, true}) {
+        SCOPED_TRACE(after_game ? "after a game" : "at start");
+        if (after_game) {
+            fake_board_screen();
+            win->gohome(0);
+            ASSERT_TRUE(list_has_focus());
+        }
+        EXPECT_FALSE(win->accel_tbl.IsOk());
+        EXPECT_FALSE(win->GetAcceleratorTable()->IsOk());
+        for (const Key& k : keys) {
+            gt::press(k.code, k.mods);
+            gt::press(WXK_ESCAPE);  // closes the list's type-ahead search, if it opened
+        }
+        EXPECT_EQ(commands, 0);
+        ASSERT_NE(win->items, nullptr);
+        EXPECT_EQ(focused_row(), 0);
+    }
+}
+
+TEST_F(MainMenu, ClosingTheWindowEndsWithoutAQuestion) {
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));  // a question would be answered, and seen
+    wxWeakRef<Mywin> ref(win);
+    gt::press(WXK_F4, wxMOD_ALT);  // the window manager's close command
+    EXPECT_TRUE(gt::wait_until([&] { return !ref; })) << "the window is still open";
+    if (!ref) win = nullptr;
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(wxTopLevelWindows.empty()) << "wx ends its main loop with the last window";
 }
 
 TEST_F(MainMenu, ExitEndsTheProgramWithSuccess) {

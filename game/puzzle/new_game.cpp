@@ -1,3 +1,32 @@
-// STUB: replaced by the new-game work.
+#include "puzzle/new_game.hpp"
+
+#include <exception>
+
+#include "puzzle/size_dlg.hpp"
 #include "shell/mywin.hpp"
-void Mywin::new_game() {}
+
+PuzzleMaker puzzle_maker = [](int n) { return numora::gen_random(n); };
+
+void Mywin::new_game() {
+    const std::optional<SizePair> chosen = size_select();
+    if (!chosen) return;
+    size = *chosen;
+
+    std::shared_ptr<numora::Numora> made;
+    try {
+        made = puzzle_maker(static_cast<int>(size[0]));
+    } catch (const std::exception&) {
+        return;  // the main menu stays; nothing tells the player why
+    }
+    // The board screen needs a square board with at least one column.
+    if (!made || !made->board || made->board->empty() || !numora::is_square(*made->board)) return;
+
+    kak = made;
+    board = kak->board;  // the same board: every entry lands in the puzzle object at once
+    // The generator's board carries the solution.
+    for (numora::Column& column : *board)
+        for (numora::Cell& cell : column)
+            if (auto* n = std::get_if<numora::Number>(&cell); n && *n > 0) *n = 0;
+    difficulty = 9;
+    run_game();
+}

@@ -30,11 +30,26 @@ void Mywin::home() {
     items->Select(first);
     items->SetName("Main Menu.");
     items->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &Mywin::mainmenu, this);
+    // GTK activates a row on Enter only once the player has moved the
+    // cursor; a fresh menu must answer Enter on "New Game." at once.
+    items->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+        const int code = key.GetKeyCode();
+        if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() ||
+            !items->GetCurrentItem().IsOk()) {
+            key.Skip();
+            return;
+        }
+        wxDataViewEvent activated(wxEVT_DATAVIEW_ITEM_ACTIVATED, items, items->GetCurrentItem());
+        items->ProcessWindowEvent(activated);
+    });
     items->SetFocus();
 
     vbox->Add(hbox, 0);
     panel->SetSizer(vbox);
     showpanel(panel);
+    // Given before the window is shown, the focus is recorded by wx but not
+    // by GTK: the first Enter would go nowhere.
+    items->SetFocus();
 }
 
 void Mywin::mainmenu(wxDataViewEvent& event) {

@@ -1,0 +1,12 @@
+// Where new games come from.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "numora/puzzle.hpp"
+
+// The puzzle module's random generator; tests put a fixed or failing puzzle
+// maker in its place, since a random puzzle cannot be checked cell by cell.
+using PuzzleMaker = std::function<std::unique_ptr<numora::Numora>(int n)>;
+extern PuzzleMaker puzzle_maker;

@@ -1,0 +1,2 @@
+# The board screen: grid, key table, cell announcements, new games from the menu.
+add_gui_test(board_screen_test screen_test.cpp announce_test.cpp)

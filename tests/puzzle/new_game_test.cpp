@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <wx/dataview.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+
+#include <stdexcept>
+
+#include "gui_test.hpp"
+#include "new_game_steps.hpp"
+#include "puzzle/new_game.hpp"
+#include "puzzle/size_dlg.hpp"
+#include "shell/mywin.hpp"
+
+namespace {
+
+using numora::Blank;
+using numora::Clue;
+using numora::Number;
+
+wxDataViewListCtrl* size_list(wxDialog* d) {
+    return dynamic_cast<wxDataViewListCtrl*>(wxWindow::FindWindowByName("Board size.", d));
+}
+
+int row_of(wxDataViewListCtrl* list, const wxDataViewItem& item) { return list->ItemToRow(item); }
+
+bool list_has_focus(wxDataViewListCtrl* list) {
+    const wxWindow* f = wxWindow::FindFocus();
+    return f && (f == list || f == list->GetMainWindow());
+}
+
+struct NewGame : testing::Test {
+    Mywin* win = nullptr;
+    gt::SpeechLog speech;
+    gt::Dialogs dialogs;
+    std::vector<int> asked;  // the sides the puzzle module was asked for
+    PuzzleMaker real = puzzle_maker;
+
+    void SetUp() override {
+        // The sizes matter here, not the puzzles: a small one in the corner
+        // of an n x n board spares generating a 20x20 puzzle.
+        puzzle_maker = [this](int n) {
+            asked.push_back(n);
+            auto b = std::make_shared<numora::Board>(n, numora::Column(n, numora::Cell{Blank{}}));
+            (*b)[0][1] = Clue{5, 0};
+            (*b)[1][0] = Clue{0, 5};
+            (*b)[1][1] = Number{5};
+            return std::make_unique<numora::Numora>(n, b);
+        };
+        win = new Mywin(nullptr, "Numora. By Orvane.");
+        gt::focus(win);
+    }
+    void TearDown() override {
+        puzzle_maker = real;
+        win->Destroy();
+        gt::pump(50);
+    }
+    void back_home() {
+        gt::press(WXK_ESCAPE);
+        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items; }));
+        gt::focus(win);
+    }
+    void expect_main_menu_stays() {
+        EXPECT_EQ(win->grid, nullptr);
+        EXPECT_FALSE(win->board);
+        EXPECT_FALSE(win->kak);
+        ASSERT_NE(win->items, nullptr);
+        EXPECT_TRUE(win->items->IsShownOnScreen());
+        EXPECT_TRUE(speech.lines.empty());
+    }
+};
+
+TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
+    puzzle_maker = [this](int n) {
+        asked.push_back(n);
+        return real(n);
+    };
+    bool checked = false;
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
+        auto* list = size_list(d);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(d->GetTitle(), "");
+        EXPECT_EQ(list->GetColumnCount(), 1u);
+        EXPECT_EQ(list->GetColumn(0)->GetTitle(), "Board size.");
+        ASSERT_EQ(list->GetItemCount(), 16);
+        for (int n = 5; n <= 20; ++n)
+            EXPECT_EQ(list->GetTextValue(n - 5, 0), wxString::Format("%dx%d", n, n));
+        EXPECT_EQ(row_of(list, list->GetCurrentItem()), 0);
+        EXPECT_EQ(list->GetSelectedRow(), 0);
+        EXPECT_TRUE(list_has_focus(list));
+        EXPECT_FALSE(static_cast<size_dlg*>(d)->GetValue());  // nothing chosen before Go!
+        checked = true;
+        gt::pick_size(0)(d);
+    })) << "no size dialog";
+    EXPECT_TRUE(checked);
+    ASSERT_NE(win->grid, nullptr);
+    EXPECT_EQ(asked, std::vector<int>{5});
+    EXPECT_EQ(win->size, (SizePair{5, 5}));
+    EXPECT_EQ(win->difficulty, 9);
+    ASSERT_TRUE(win->board && win->kak);
+    EXPECT_EQ(win->board.get(), win->kak->board.get());
+    EXPECT_EQ(win->board->size(), 5u);
+    for (const auto& column : *win->board)
+        for (const auto& cell : column)
+            if (const auto* n = std::get_if<Number>(&cell)) {
+                EXPECT_EQ(*n, 0);
+            }
+}
+
+TEST_F(NewGame, EachRowAsksForItsOwnSide) {
+    const struct {
+        int rows_down;
+        int side;
+    } cases[] = {{1, 6}, {9, 14}, {10, 15}, {15, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        asked.clear();
+        ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(c.rows_down))) << "no size dialog";
+        ASSERT_NE(win->grid, nullptr);
+        EXPECT_EQ(asked, std::vector<int>{c.side});
+        EXPECT_EQ(win->size, (SizePair{c.side, c.side}));
+        EXPECT_EQ(win->difficulty, 9);
+        EXPECT_EQ(win->grid->GetNumberCols(), c.side);
+        back_home();
+    }
+}
+
+TEST_F(NewGame, GoWithNoFocusedRowWaitsForOne) {
+    // Ctrl+Space drops the selection and, as wxGTK reports it, the focused
+    // row with it: Go! must then neither fail nor pick a size.
+    bool open_after_go = false;
+    int focused = -2;
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
+        auto* list = size_list(d);
+        for (int i = 0; i < 3; ++i) gt::press(WXK_DOWN);
+        gt::press(WXK_SPACE, wxMOD_CONTROL);
+        ASSERT_FALSE(list->GetCurrentItem().IsOk());
+        gt::press(WXK_TAB);
+        gt::press(WXK_SPACE);
+        open_after_go = d->IsModal();
+        gt::press(WXK_TAB, wxMOD_SHIFT);
+        gt::press(WXK_DOWN);
+        focused = row_of(list, list->GetCurrentItem());
+        gt::press(WXK_TAB);
+        gt::press(WXK_SPACE);
+    })) << "no size dialog";
+    EXPECT_TRUE(open_after_go);
+    ASSERT_GE(focused, 0);
+    EXPECT_EQ(win->size, (SizePair{focused + 5, focused + 5}));
+    EXPECT_EQ(asked, std::vector<int>{focused + 5});
+}
+
+TEST_F(NewGame, ClosingTheDialogStartsNothing) {
+    const struct {
+        const char* how;
+        int key, mods;
+    } cases[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"close box (Alt+F4)", WXK_F4, wxMOD_ALT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog*) {
+            gt::press(WXK_DOWN);  // a row is focused, but Go! is never pressed
+            gt::press(c.key, c.mods);
+        })) << "no size dialog";
+        EXPECT_TRUE(asked.empty());
+        expect_main_menu_stays();
+        gt::focus(win);
+    }
+}
+
+TEST_F(NewGame, EveryPositiveNumberCellIsEmptiedAndNothingElse) {
+    // 5x5: a two-cell run after [3, 0], a fixed number cell (taken out of
+    // the entry squares), blanks and a [0, 0] clue.
+    puzzle_maker = [this](int n) {
+        asked.push_back(n);
+        auto b = std::make_shared<numora::Board>(n, numora::Column(n, numora::Cell{Blank{}}));
+        numora::Board& g = *b;
+        g[0][0] = Clue{0, 0};
+        g[0][1] = Clue{3, 0};
+        g[1][1] = Number{1};
+        g[2][1] = Number{2};
+        g[1][0] = Clue{0, 1};
+        g[2][0] = Clue{0, 2};
+        g[3][4] = Clue{6, 0};
+        g[4][3] = Clue{0, 6};
+        g[4][4] = Number{6};
+        auto p = std::make_unique<numora::Numora>(n, b);
+        std::erase(p->entry_squares, numora::Pos{4, 4});
+        return p;
+    };
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(0))) << "no size dialog";
+    ASSERT_TRUE(win->board && win->kak);
+    const numora::Board& b = *win->kak->board;
+    EXPECT_EQ(win->board.get(), &b);
+    EXPECT_EQ(b[1][1], numora::Cell{Number{0}});
+    EXPECT_EQ(b[2][1], numora::Cell{Number{0}});
+    EXPECT_EQ(b[4][4], numora::Cell{Number{0}});  // fixed, yet emptied as well
+    EXPECT_EQ(b[0][0], numora::Cell{(Clue{0, 0})});
+    EXPECT_EQ(b[0][1], numora::Cell{(Clue{3, 0})});
+    EXPECT_EQ(b[1][0], numora::Cell{(Clue{0, 1})});
+    EXPECT_EQ(b[3][3], numora::Cell{Blank{}});
+    EXPECT_EQ(win->grid->GetCellValue(4, 4), "0");
+    EXPECT_EQ(speech.lines, std::vector<std::string>{"1 1: Horizontal sum: 0, Vertical sum, 0"});
+}
+
+TEST_F(NewGame, APuzzleModuleFailureLeavesTheMainMenu) {
+    puzzle_maker = [this](int n) -> std::unique_ptr<numora::Numora> {
+        asked.push_back(n);
+        throw std::invalid_argument("no puzzle");
+    };
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(3))) << "no size dialog";
+    EXPECT_EQ(asked, std::vector<int>{8});
+    expect_main_menu_stays();
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // no message box followed
+
+    // The menu still works: the next attempt, with a working module, plays.
+    puzzle_maker = real;
+    gt::focus(win);
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(0))) << "no size dialog";
+    EXPECT_NE(win->grid, nullptr);
+    EXPECT_EQ(win->size, (SizePair{5, 5}));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Starting a new game the player's way: "New Game." on the main menu, then
+// the size dialog answered with real key presses.
+#pragma once
+
+#include <utility>
+
+#include "gui_test.hpp"
+
+namespace gt {
+
+// Down `rows` times from "5x5", Tab to "Go!", Space presses it.
+inline Dialogs::Action pick_size(int rows) {
+    return [rows](wxDialog*) {
+        for (int i = 0; i < rows; ++i) press(WXK_DOWN);
+        press(WXK_TAB);
+        press(WXK_SPACE);
+    };
+}
+
+// Activates the focused main-menu row (expected to be "New Game.") and
+// answers the size dialog with `answer`; returns once the dialog is over,
+// false when no dialog opened.
+[[nodiscard]] inline bool new_game_from_menu(Dialogs& dialogs, Dialogs::Action answer) {
+    const std::size_t before = dialogs.shown.size();
+    const std::size_t queued = dialogs.pending();
+    dialogs.then(std::move(answer));
+    press(WXK_RETURN);
+    // The dialog runs nested inside the pumping, so once its answer has been
+    // taken off the queue out here, the dialog and what followed it are over.
+    const bool shown = wait_until([&] { return dialogs.shown.size() > before && dialogs.pending() == queued; });
+    pump(50);
+    return shown;
+}
+
+}  // namespace gt

@@ -43,8 +43,19 @@ std::string stdout_of(const std::function<void()>& f) {
 
 void BoardScreen::open(numora::BoardPtr board, const std::vector<numora::Pos>* entries) {
     win = new Mywin(nullptr, "Numora. By Orvane.");
-    win->kak = std::make_shared<numora::Numora>(static_cast<int>(board->size()), board);
-    if (entries) win->kak->entry_squares = *entries;
+    if (entries) {
+        // A board laid out around hand-picked entry squares need not be a
+        // puzzle the engine would accept: the object only carries them.
+        win->kak = std::make_shared<numora::Numora>(3, board_from_rows({
+                                                           {".", "v3", "v7"},
+                                                           {"h4", "1", "3"},
+                                                           {"h6", "2", "4"},
+                                                       }));
+        win->kak->board = board;
+        win->kak->entry_squares = *entries;
+    } else {
+        win->kak = std::make_shared<numora::Numora>(static_cast<int>(board->size()), board);
+    }
     win->board = board;
     win->size = {static_cast<numora::Number>(board->size()), static_cast<numora::Number>(board->size())};
     win->difficulty = 9;

@@ -1,4 +1,58 @@
-// STUB: replaced by the saved-game work.
+#include <string>
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "numora/document.hpp"
+#include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
-void Mywin::savegame(wxCommandEvent&) {}
-void Mywin::loadgame() {}
+#include "ui/speak.hpp"
+
+namespace {
+
+const char* const wildcard = "Tessel Puzzle File (*.numora)|*.numora";
+
+// The file the player picked, exactly as named, without an added extension;
+// empty when the dialog was cancelled. Not GetDirectory() + GetFilename():
+// under GTK GetDirectory() is the folder the chooser shows, which stays put
+// when the player types a path into the location field, so that join would
+// name a file in another folder than the one picked (and confirmed for
+// overwriting).
+wxString pick(wxWindow* parent, const wxString& message, long style) {
+    wxFileDialog dialog(parent, message, "", "", wildcard, style);
+    if (dialog.ShowModal() == wxID_CANCEL) return {};
+    return dialog.GetPath();
+}
+
+}  // namespace
+
+void Mywin::savegame(wxCommandEvent&) {
+    if (!board) return;
+    const std::string text = numora::to_json_text({*board, difficulty, size});
+    const wxString path = pick(this, "Please pick a file to save your game into.", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty()) return;
+    if (savefile::write_atomically(std::string(path.fn_str()), text))
+        speak("Game saved.");
+    else
+        wxMessageBox("I could not save your game!", "Uh oh!", wxOK | wxICON_INFORMATION, this);
+}
+
+// Everything is checked before a field changes: a file that fails half way
+// must not leave the window holding parts of it.
+void Mywin::loadgame() {
+    const wxString path = pick(this, "Please pick a file to load.", wxFD_OPEN);
+    if (path.empty()) return;
+    const std::optional<std::string> text = savefile::read_text(std::string(path.fn_str()));
+    if (!text) return;
+    savefile::Game game = savefile::read_game(*text);
+    if (game.fault == savefile::Fault::not_a_board) {
+        wxMessageBox("This file does not hold a game board.", "oops", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
+    if (game.fault != savefile::Fault::none) return;
+    board = std::move(game.board);
+    difficulty = game.difficulty;
+    size = std::move(game.size);
+    kak = std::move(game.kak);
+    run_game();
+}

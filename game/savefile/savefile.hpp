@@ -1,0 +1,54 @@
+// The saved-game file without any window: writing it safely, reading it, and
+// deciding whether what was read is a game that can be played. Kept free of
+// the toolkit so that unit tests and the fuzzer reach the same code.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numora/board.hpp"
+#include "numora/puzzle.hpp"
+
+namespace savefile {
+
+// Leaves path holding either its old content or the whole of text, never a
+// mix: the text goes to a fresh file in the same directory, is flushed to the
+// disk and only then renamed over path. An existing file keeps its mode and
+// owner; a symbolic link is followed, so the file it names is replaced.
+// False on any failure, with no temporary file left behind.
+bool write_atomically(const std::string& path, std::string_view text);
+
+// A saved game is a few kilobytes; anything past this is not one, and reading
+// it whole must not exhaust memory.
+inline constexpr std::size_t max_file_bytes = std::size_t{4} << 20;
+
+// The whole content of a regular file, or nothing when it cannot be read, is
+// not a regular file (a FIFO would block the game) or is larger than
+// max_file_bytes.
+std::optional<std::string> read_text(const std::string& path);
+
+enum class Fault {
+    none,
+    silent,       // the load is dropped without a word, as for an unreadable file
+    not_a_board,  // "board" is not a non-empty square of cells: the player is told
+};
+
+struct Game {
+    Fault fault = Fault::none;
+    // Set only when fault is none. kak->board is this same board object.
+    numora::BoardPtr board;
+    numora::Number difficulty = 0;
+    std::vector<numora::Number> size;
+    std::shared_ptr<numora::Numora> kak;
+};
+
+// Everything a load checks before the window is touched: the text is a saved
+// game, element 0 of "size" fits the puzzle module's side, and the puzzle
+// module accepts the board. Never throws.
+Game read_game(std::string_view text);
+
+}  // namespace savefile

@@ -1,0 +1,206 @@
+// The saved-game file below the windows: writing it so that a failure never
+// costs the game saved before, reading it, and sorting out bad files.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "savefile/savefile.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using savefile::Fault;
+
+const std::string small_line =
+    R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]], "difficulty": 9, "size": [3, 3]})";
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "numora-savefile-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(path)) out.insert(e.path().filename().string());
+        return out;
+    }
+};
+
+void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+TEST(ReadGame, AcceptsAPlayableGameWithTheWindowsBoardInThePuzzleObject) {
+    const savefile::Game g = savefile::read_game(small_line);
+    ASSERT_EQ(g.fault, Fault::none);
+    const numora::Board expected = {
+        {numora::Blank{}, numora::Clue{8, 0}, numora::Clue{12, 0}},
+        {numora::Clue{0, 4}, numora::Number{1}, numora::Number{0}},
+        {numora::Clue{0, 16}, numora::Number{0}, numora::Number{9}},
+    };
+    ASSERT_TRUE(g.board);
+    EXPECT_EQ(*g.board, expected);
+    ASSERT_TRUE(g.kak);
+    EXPECT_EQ(g.kak->board, g.board);  // one board object, as for a new game
+    EXPECT_EQ(g.kak->entry_squares, (std::vector<numora::Pos>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(g.difficulty, 9);
+    EXPECT_EQ(g.size, (std::vector<numora::Number>{3, 3}));
+}
+
+TEST(ReadGame, TellsThePlayerOnlyAboutABoardThatIsNoBoard) {
+    const std::string board3 = R"("board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]])";
+    struct Case {
+        std::string text;
+        Fault fault;
+    } cases[] = {
+        {"", Fault::silent},
+        {"not json", Fault::silent},
+        {std::string(100000, '['), Fault::silent},
+        {"[" + small_line + "]", Fault::silent},
+        {R"({"difficulty": 9, "size": [3, 3]})", Fault::silent},
+        {"{" + board3 + R"(, "size": [3, 3]})", Fault::silent},
+        {"{" + board3 + R"(, "difficulty": 9})", Fault::silent},
+        {"{" + board3 + R"(, "difficulty": 9, "size": []})", Fault::silent},
+        {"{" + board3 + R"(, "difficulty": "hard", "size": [3, 3]})", Fault::silent},
+        // Element 0 of size wrapped to an int would be 3 and match the board.
+        {"{" + board3 + R"(, "difficulty": 9, "size": [4294967299, 3]})", Fault::silent},
+        {"{" + board3 + R"(, "difficulty": 9, "size": [-4294967293, 3]})", Fault::silent},
+        {"{" + board3 + R"(, "difficulty": 9, "size": [99999999999999999999, 3]})", Fault::silent},
+        {"{" + board3 + R"(, "difficulty": 9, "size": [4, 4]})", Fault::silent},
+        // The puzzle module's refusals: a run with no clue, a negative entry,
+        // a sum with no run after it.
+        {R"({"board": [[1, 2], [3, 4]], "difficulty": 9, "size": [2, 2]})", Fault::silent},
+        {R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], -1, 0], [[0, 16], 0, 9]], "difficulty": 9, "size": [3, 3]})",
+         Fault::silent},
+        {R"({"board": [[[5, 5]]], "difficulty": 9, "size": [1, 1]})", Fault::silent},
+        {R"({"board": [], "difficulty": 9, "size": [0, 0]})", Fault::not_a_board},
+        {R"({"board": [[1, 2], [3]], "difficulty": 9, "size": [2, 2]})", Fault::not_a_board},
+        {R"({"board": {"0": [0]}, "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
+        {R"({"board": [[true]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
+        {R"({"board": [[[1]]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
+        {R"({"board": [[1.5]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
+        {R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 120));
+        const savefile::Game g = savefile::read_game(c.text);
+        EXPECT_EQ(g.fault, c.fault);
+        EXPECT_FALSE(g.board);
+        EXPECT_FALSE(g.kak);
+    }
+}
+
+TEST(WriteAtomically, ANewFileHoldsTheTextWithTheUsualMode) {
+    TempDir dir;
+    const mode_t old_mask = ::umask(022);
+    EXPECT_TRUE(savefile::write_atomically(dir / "game.numora", small_line));
+    ::umask(old_mask);
+    EXPECT_EQ(get(dir / "game.numora"), small_line);
+    EXPECT_EQ(mode_of(dir / "game.numora"), 0644u);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"game.numora"});
+}
+
+TEST(WriteAtomically, ReplacesALongerFileWholeAndKeepsItsMode) {
+    TempDir dir;
+    put(dir / "game.numora", std::string(5000, 'x'));
+    ::chmod((dir / "game.numora").c_str(), 0600);
+    EXPECT_TRUE(savefile::write_atomically(dir / "game.numora", small_line));
+    EXPECT_EQ(get(dir / "game.numora"), small_line);
+    EXPECT_EQ(mode_of(dir / "game.numora"), 0600u);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"game.numora"});
+}
+
+TEST(WriteAtomically, ASymbolicLinkKeepsPointingAtTheSavedGame) {
+    TempDir dir;
+    put(dir / "real.numora", "old");
+    fs::create_symlink(dir / "real.numora", dir / "link.numora");
+    EXPECT_TRUE(savefile::write_atomically(dir / "link.numora", small_line));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.numora"));
+    EXPECT_EQ(get(dir / "real.numora"), small_line);
+}
+
+// Root ignores permission bits, but not a file size limit: the disk "fills"
+// part way through the text.
+TEST(WriteAtomically, AWriteThatFailsHalfWayLeavesTheOldGame) {
+    TempDir dir;
+    const std::string old_game = "{\"board\": [[0]]}";
+    put(dir / "game.numora", old_game);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 40;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = savefile::write_atomically(dir / "game.numora", small_line);
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(get(dir / "game.numora"), old_game);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"game.numora"});
+}
+
+TEST(WriteAtomically, FailsWhereNoFileCanBeReplaced) {
+    TempDir dir;
+    fs::create_directory(dir / "folder.numora");
+    put(dir / "folder.numora/inside", "kept");
+    put(dir / "plain", "kept");
+    const std::string targets[] = {
+        dir / "folder.numora",          // a directory stands there
+        dir / "missing/game.numora",    // no such directory
+        dir / "plain/game.numora",      // the "directory" is a file
+        dir / "",                       // no file name at all
+    };
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(savefile::write_atomically(target, small_line));
+    }
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"folder.numora", "plain"}));
+    EXPECT_EQ(get(dir / "folder.numora/inside"), "kept");
+    EXPECT_EQ(get(dir / "plain"), "kept");
+}
+
+TEST(ReadText, ReadsEveryByteOfARegularFile) {
+    TempDir dir;
+    const std::string text("{\"a\": 1}\0\r\n\xff", 12);
+    put(dir / "f", text);
+    EXPECT_EQ(savefile::read_text(dir / "f"), text);
+    put(dir / "big", std::string(savefile::max_file_bytes, ' '));
+    EXPECT_EQ(savefile::read_text(dir / "big").value_or("").size(), savefile::max_file_bytes);
+}
+
+TEST(ReadText, RefusesWhatIsNotAReadableSavedGame) {
+    TempDir dir;
+    put(dir / "huge", std::string(savefile::max_file_bytes + 1, ' '));
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);  // would block a plain open for ever
+    for (const char* name : {"huge", "folder", "fifo", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(savefile::read_text(dir / name));
+    }
+}
+
+}  // namespace

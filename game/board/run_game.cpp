@@ -4,6 +4,35 @@
 
 #include "shell/mywin.hpp"
 
+namespace {
+
+using Handler = void (Mywin::*)(wxCommandEvent&);
+
+// The board screen's commands, in the order their ids are taken.
+enum class Cmd { save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum };
+
+constexpr Handler kCommands[] = {
+    &Mywin::savegame, &Mywin::one,  &Mywin::two,       &Mywin::three, &Mywin::four,
+    &Mywin::five,     &Mywin::six,  &Mywin::seven,     &Mywin::eight, &Mywin::nine,
+    &Mywin::customval, &Mywin::numb, &Mywin::backspace, static_cast<Handler>(&Mywin::gohome),
+    &Mywin::nextsum,  &Mywin::prevsum,
+};
+
+constexpr Cmd kBindOrder[] = {
+    Cmd::goback, Cmd::save, Cmd::one,  Cmd::two,       Cmd::three,     Cmd::four, Cmd::five, Cmd::six,
+    Cmd::seven,  Cmd::eight, Cmd::nine, Cmd::customval, Cmd::backspace, Cmd::numb, Cmd::nsum, Cmd::psum,
+};
+
+}  // namespace
+
+void Mywin::release_commands() {
+    for (std::size_t i = 0; i < command_ids.size(); ++i) {
+        Unbind(wxEVT_MENU, kCommands[i], this, command_ids[i]);
+        UnreserveControlId(command_ids[i]);
+    }
+    command_ids.clear();
+}
+
 void Mywin::run_game() {
     const numora::Board& b = *board;
     drop_panel();
@@ -30,39 +59,31 @@ void Mywin::run_game() {
     Bind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
     showpanel(panel);
 
-    const wxWindowID save = NewControlId(), one_ = NewControlId(), two_ = NewControlId(),
-                     three_ = NewControlId(), four_ = NewControlId(), five_ = NewControlId(),
-                     six_ = NewControlId(), seven_ = NewControlId(), eight_ = NewControlId(),
-                     nine_ = NewControlId(), customval_ = NewControlId(), numb_ = NewControlId(),
-                     backspace_ = NewControlId(), goback = NewControlId(), nsum = NewControlId(),
-                     psum = NewControlId();
-    Bind(wxEVT_MENU, static_cast<void (Mywin::*)(wxCommandEvent&)>(&Mywin::gohome), this, goback);
-    Bind(wxEVT_MENU, &Mywin::savegame, this, save);
-    Bind(wxEVT_MENU, &Mywin::one, this, one_);
-    Bind(wxEVT_MENU, &Mywin::two, this, two_);
-    Bind(wxEVT_MENU, &Mywin::three, this, three_);
-    Bind(wxEVT_MENU, &Mywin::four, this, four_);
-    Bind(wxEVT_MENU, &Mywin::five, this, five_);
-    Bind(wxEVT_MENU, &Mywin::six, this, six_);
-    Bind(wxEVT_MENU, &Mywin::seven, this, seven_);
-    Bind(wxEVT_MENU, &Mywin::eight, this, eight_);
-    Bind(wxEVT_MENU, &Mywin::nine, this, nine_);
-    Bind(wxEVT_MENU, &Mywin::customval, this, customval_);
-    Bind(wxEVT_MENU, &Mywin::backspace, this, backspace_);
-    Bind(wxEVT_MENU, &Mywin::numb, this, numb_);
-    Bind(wxEVT_MENU, &Mywin::nextsum, this, nsum);
-    Bind(wxEVT_MENU, &Mywin::prevsum, this, psum);
+    // Ids taken in the order of kCommands, bound in the order of kBindOrder.
+    release_commands();
+    for (std::size_t i = 0; i < std::size(kCommands); ++i) command_ids.push_back(NewControlId());
+    const auto id = [this](Cmd c) { return command_ids[static_cast<std::size_t>(c)]; };
+    for (Cmd c : kBindOrder) Bind(wxEVT_MENU, kCommands[static_cast<std::size_t>(c)], this, id(c));
 
     wxAcceleratorEntry entries[] = {
-        {wxACCEL_CTRL, 115, save},          {wxACCEL_CTRL, 69, goback},
-        {wxACCEL_NORMAL, WXK_ESCAPE, goback}, {wxACCEL_NORMAL, 49, one_},
-        {wxACCEL_NORMAL, 50, two_},         {wxACCEL_NORMAL, 51, three_},
-        {wxACCEL_NORMAL, 52, four_},        {wxACCEL_NORMAL, 53, five_},
-        {wxACCEL_NORMAL, 54, six_},         {wxACCEL_NORMAL, 55, seven_},
-        {wxACCEL_NORMAL, 56, eight_},       {wxACCEL_NORMAL, 57, nine_},
-        {wxACCEL_NORMAL, WXK_BACK, backspace_}, {wxACCEL_NORMAL, WXK_DELETE, backspace_},
-        {wxACCEL_NORMAL, WXK_RETURN, customval_}, {wxACCEL_NORMAL, 78, numb_},
-        {wxACCEL_ALT, 103, nsum},           {wxACCEL_ALT, 102, psum},
+        {wxACCEL_CTRL, 115, id(Cmd::save)},
+        {wxACCEL_CTRL, 69, id(Cmd::goback)},
+        {wxACCEL_NORMAL, WXK_ESCAPE, id(Cmd::goback)},
+        {wxACCEL_NORMAL, 49, id(Cmd::one)},
+        {wxACCEL_NORMAL, 50, id(Cmd::two)},
+        {wxACCEL_NORMAL, 51, id(Cmd::three)},
+        {wxACCEL_NORMAL, 52, id(Cmd::four)},
+        {wxACCEL_NORMAL, 53, id(Cmd::five)},
+        {wxACCEL_NORMAL, 54, id(Cmd::six)},
+        {wxACCEL_NORMAL, 55, id(Cmd::seven)},
+        {wxACCEL_NORMAL, 56, id(Cmd::eight)},
+        {wxACCEL_NORMAL, 57, id(Cmd::nine)},
+        {wxACCEL_NORMAL, WXK_BACK, id(Cmd::backspace)},
+        {wxACCEL_NORMAL, WXK_DELETE, id(Cmd::backspace)},
+        {wxACCEL_NORMAL, WXK_RETURN, id(Cmd::customval)},
+        {wxACCEL_NORMAL, 78, id(Cmd::numb)},
+        {wxACCEL_ALT, 103, id(Cmd::nsum)},
+        {wxACCEL_ALT, 102, id(Cmd::psum)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);

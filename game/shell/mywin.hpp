@@ -80,6 +80,12 @@ public:
     numora::Number difficulty = 0;
 
 private:
+    // board/run_game.cpp: the command ids of the board screen now shown,
+    // handed back when the next one is built so that long sessions never
+    // run out of ids or pile up dead bindings.
+    std::vector<wxWindowID> command_ids;
+    void release_commands();
+
     // board/entry.cpp
     void digit(numora::Number n);      // the one body of one .. nine
     void place(numora::Number value);  // store, show, then judge

@@ -18,6 +18,9 @@ void Mywin::home() {
 
     items = new wxDataViewListCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxDV_SINGLE | wxDV_ROW_LINES);
+    // The GTK list asks for almost no room; a sighted helper should still
+    // see all three rows.
+    items->SetMinSize(wxSize(300, 120));
     hbox->Add(items, 1, wxEXPAND | wxALIGN_LEFT | wxALL, 5);
     items->AppendTextColumn("Main Menu.", wxDATAVIEW_CELL_INERT, 200);
     for (const char* text : {"New Game.", "Load Game.", "Exit."}) {

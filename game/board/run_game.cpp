@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "shell/mywin.hpp"
+#include "ui/accessible.hpp"
 
 namespace {
 
@@ -41,6 +42,8 @@ void Mywin::run_game() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* g = new wxGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "Game board");
     g->CreateGrid(static_cast<int>(b[0].size()), static_cast<int>(b.size()));
+    expose_name(g, "Game board");
+    expose_name(g->GetGridWindow(), "Game board");
     g->HideRowLabels();
     g->HideColLabels();
     for (std::size_t x = 0; x < b.size(); ++x)

@@ -1,4 +1,5 @@
 #include "puzzle/size_dlg.hpp"
+#include "ui/accessible.hpp"
 
 #include <wx/button.h>
 #include <wx/dataview.h>
@@ -11,6 +12,9 @@ size_dlg::size_dlg() : wxDialog(nullptr, wxID_ANY, "") {
                                    wxDV_SINGLE | wxDV_ROW_LINES);
     bmenu->AppendTextColumn("Board size.", wxDATAVIEW_CELL_INERT, 200);
     bmenu->SetName("Board size.");
+    expose_name(bmenu, "Board size.");
+    // Untitled on screen, but a screen reader should not meet a nameless dialog.
+    expose_name(this, "Board size.");
     for (int n = 5; n <= 20; ++n) {
         wxVector<wxVariant> row;
         row.push_back(wxVariant(wxString::Format("%dx%d", n, n)));

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "shell/mywin.hpp"
+#include "ui/accessible.hpp"
 
 // The menu is a native GTK list (wxDataViewListCtrl) rather than wxListCtrl:
 // wxGTK draws a report-style wxListCtrl itself and shows no rows to the
@@ -32,6 +33,7 @@ void Mywin::home() {
     items->SetCurrentItem(first);
     items->Select(first);
     items->SetName("Main Menu.");
+    expose_name(items, "Main Menu.");
     items->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &Mywin::mainmenu, this);
     // GTK activates a row on Enter only once the player has moved the
     // cursor; a fresh menu must answer Enter on "New Game." at once.

@@ -1,4 +1,5 @@
 #include "ui/mydialog.hpp"
+#include "ui/accessible.hpp"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -31,6 +32,7 @@ wxString MyDialog::GetValue() const { return input->GetValue(); }
 wxString ask(const wxString& msg, const wxString& default_value, bool multiline) {
     auto* dlg = new MyDialog(nullptr, msg, multiline);
     dlg->SetName(msg);
+    expose_name(dlg, msg);
     dlg->SetValue(default_value);
     dlg->ShowModal();  // OK and Cancel alike: the caller gets what the field holds
     const wxString value = dlg->GetValue();

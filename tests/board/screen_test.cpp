@@ -60,6 +60,7 @@ TEST_F(BoardScreen, ShowsTheBoardInAReadOnlyGridWithoutLabels) {
     wxGrid* g = win->grid;
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->GetName(), "Game board");
+    EXPECT_EQ(gt::accessible_name(g->GetGridWindow()), "Game board");
     EXPECT_EQ(g->GetParent(), win->panel);
     EXPECT_EQ(win->panel->GetBackgroundColour(), wxColour("white"));
     EXPECT_TRUE(win->IsFullScreen());

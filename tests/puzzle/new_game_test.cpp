@@ -81,6 +81,8 @@ TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
         EXPECT_EQ(d->GetTitle(), "");
         EXPECT_EQ(list->GetColumnCount(), 1u);
         EXPECT_EQ(list->GetColumn(0)->GetTitle(), "Board size.");
+        EXPECT_EQ(gt::accessible_name(list), "Board size.");
+        EXPECT_EQ(gt::accessible_name(d), "Board size.");
         ASSERT_EQ(list->GetItemCount(), 16);
         for (int n = 5; n <= 20; ++n)
             EXPECT_EQ(list->GetTextValue(n - 5, 0), wxString::Format("%dx%d", n, n));

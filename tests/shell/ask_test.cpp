@@ -16,6 +16,7 @@ TEST(Ask, ReturnsTheFieldWhicheverButtonClosesIt) {
     EXPECT_EQ(ask("Enter the number you wish to place."), "  12 ");
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].name, "Enter the number you wish to place.");
+    EXPECT_EQ(dialogs.shown[0].accessible, "Enter the number you wish to place.");
 }
 
 TEST(Ask, DefaultTextIsSelectedSoTypingReplacesIt) {

@@ -70,6 +70,7 @@ TEST_F(MainMenu, StartsFullScreenWithFocusOnNewGame) {
     EXPECT_TRUE(win->IsFullScreen());
     ASSERT_NE(win->items, nullptr);
     EXPECT_EQ(win->items->GetName(), "Main Menu.");
+    EXPECT_EQ(gt::accessible_name(win->items), "Main Menu.");
     EXPECT_EQ(win->items->GetColumn(0)->GetTitle(), "Main Menu.");
     ASSERT_EQ(win->items->GetItemCount(), 3);
     EXPECT_EQ(win->items->GetTextValue(0, 0), "New Game.");

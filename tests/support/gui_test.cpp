@@ -17,6 +17,14 @@
 
 #include "ui/speak.hpp"
 
+#include <wx/dataview.h>
+
+extern "C" {
+struct _AtkObject;
+_AtkObject* gtk_widget_get_accessible(GtkWidget* widget);
+const char* atk_object_get_name(_AtkObject* accessible);
+}
+
 namespace gt {
 
 void pump(int ms) {
@@ -59,6 +67,14 @@ void type(const std::string& text) {
     pump(60);
 }
 
+wxString accessible_name(wxWindow* w) {
+    GtkWidget* widget = w->GetHandle();
+    if (auto* list = dynamic_cast<wxDataViewCtrl*>(w)) widget = list->GtkGetTreeView();
+    _AtkObject* a = widget ? gtk_widget_get_accessible(widget) : nullptr;
+    const char* name = a ? atk_object_get_name(a) : nullptr;
+    return name ? wxString::FromUTF8(name) : wxString();
+}
+
 SpeechLog::SpeechLog() {
     set_speech_sink([this](const std::string& text, bool interupt) {
         lines.push_back(text);
@@ -83,6 +99,7 @@ struct Dialogs::Impl : wxModalDialogHook, wxTimer {
         ShownDialog d;
         d.title = dialog->GetTitle();
         d.name = dialog->GetName();
+        d.accessible = accessible_name(dialog);
         d.style = dialog->GetWindowStyle();
         d.kind = "dialog";
         if (auto* m = dynamic_cast<wxMessageDialogBase*>(dialog)) {

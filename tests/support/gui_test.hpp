@@ -31,6 +31,10 @@ void press(int keycode, int modifiers = wxMOD_NONE);
 // Types text key by key.
 void type(const std::string& text);
 
+// The name the accessibility bus gives the widget behind w (for a list, its
+// inner tree view, which takes the focus): what a screen reader announces.
+wxString accessible_name(wxWindow* w);
+
 // Everything the game gives to speak() while it lives, in order.
 class SpeechLog {
 public:
@@ -48,6 +52,7 @@ struct ShownDialog {
     wxString title;    // caption of a message box, title otherwise
     wxString message;  // text of a message box or file dialog
     wxString name;     // window name
+    wxString accessible;  // name on the accessibility bus
     long style = 0;
 };
 

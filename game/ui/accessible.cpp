@@ -1,0 +1,28 @@
+#include "ui/accessible.hpp"
+
+#include <wx/dataview.h>
+#include <wx/string.h>
+#include <wx/window.h>
+
+// The two calls needed, declared here rather than pulling in the GTK and ATK
+// development headers for them.
+extern "C" {
+struct _AtkObject;
+_AtkObject* gtk_widget_get_accessible(GtkWidget* widget);
+void atk_object_set_name(_AtkObject* accessible, const char* name);
+}
+
+namespace {
+
+void name_widget(GtkWidget* widget, const wxString& name) {
+    if (!widget) return;
+    if (_AtkObject* a = gtk_widget_get_accessible(widget)) atk_object_set_name(a, name.utf8_str());
+}
+
+}  // namespace
+
+void expose_name(wxWindow* window, const wxString& name) {
+    if (!window) return;
+    name_widget(window->GetHandle(), name);
+    if (auto* list = dynamic_cast<wxDataViewCtrl*>(window)) name_widget(list->GtkGetTreeView(), name);
+}

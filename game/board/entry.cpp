@@ -81,7 +81,7 @@ void Mywin::backspace(wxCommandEvent&) {
 }
 
 void Mywin::complete() {
-    // A loaded game's puzzle object was built from a board of its own.
+    // The puzzle object judges the very board in play, however it was made.
     kak->board = board;
     if (!kak->solved()) return;
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);

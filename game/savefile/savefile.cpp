@@ -61,6 +61,9 @@ bool write_atomically(const std::string& path, std::string_view text) {
     const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     if (base.empty()) return false;
+    // The rename below would replace a file that may not be written: refuse
+    // it as opening it for writing would.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
     // The temporary name must stay within NAME_MAX even for a long file name.
     if (base.size() > 200) base.resize(200);
 
@@ -126,6 +129,10 @@ Game read_game(std::string_view text) {
         // wrapped round to a side that happens to match the board.
         if (doc.size[0] < 0 || doc.size[0] > INT_MAX) {
             g.fault = Fault::silent;
+            return g;
+        }
+        if (doc.board.size() > max_board_side) {
+            g.fault = Fault::not_a_board;
             return g;
         }
         auto board = std::make_shared<numora::Board>(std::move(doc.board));

@@ -31,6 +31,12 @@ inline constexpr std::size_t max_file_bytes = std::size_t{4} << 20;
 // max_file_bytes.
 std::optional<std::string> read_text(const std::string& path);
 
+// The game makes boards of side 5 to 20 and published puzzles run to 41.
+// The board commands scan every cell against every entry square, which on a
+// hand-made board of several hundred a side would freeze the game for
+// minutes; such a file is refused like any other that holds no game board.
+inline constexpr std::size_t max_board_side = 50;
+
 enum class Fault {
     none,
     silent,       // the load is dropped without a word, as for an unreadable file

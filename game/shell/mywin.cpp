@@ -6,6 +6,12 @@
 Mywin::Mywin(wxWindow* parent, const wxString& title)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(350, 250)) {
     SetName(title);
+    // The frame stretches a lone child over itself, but the screen being left
+    // lingers hidden until idle time, so the shown one is stretched here.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        if (panel) panel->SetSize(GetClientSize());
+        event.Skip();
+    });
     home();
 }
 

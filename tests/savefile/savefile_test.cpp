@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "numora/document.hpp"
 #include "savefile/savefile.hpp"
 
 namespace fs = std::filesystem;
@@ -48,6 +50,15 @@ std::string get(const std::string& path) {
     return s.str();
 }
 
+// A saved game whose n x n board holds only blank cells: a board the puzzle
+// module accepts at any size.
+std::string blank_board(std::size_t n) {
+    numora::Document doc;
+    doc.board.assign(n, numora::Column(n, numora::Cell{numora::Blank{}}));
+    doc.size = {static_cast<numora::Number>(n), static_cast<numora::Number>(n)};
+    return numora::to_json_text(doc);
+}
+
 mode_t mode_of(const std::string& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
@@ -69,6 +80,20 @@ TEST(ReadGame, AcceptsAPlayableGameWithTheWindowsBoardInThePuzzleObject) {
     EXPECT_EQ(g.kak->entry_squares, (std::vector<numora::Pos>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
     EXPECT_EQ(g.difficulty, 9);
     EXPECT_EQ(g.size, (std::vector<numora::Number>{3, 3}));
+}
+
+TEST(ReadGame, EveryPublishedPuzzleLoadsTheLargestIncluded) {
+    std::ifstream in(PUZZLES_DIR "/published.jsonl");
+    ASSERT_TRUE(in) << PUZZLES_DIR;
+    std::size_t largest = 0, count = 0;
+    for (std::string line; std::getline(in, line); ++count) {
+        const savefile::Game g = savefile::read_game(line);
+        ASSERT_EQ(g.fault, Fault::none) << line.substr(0, 80);
+        largest = std::max(largest, g.board->size());
+    }
+    EXPECT_EQ(count, 499u);
+    EXPECT_LE(largest, savefile::max_board_side);
+    EXPECT_EQ(savefile::read_game(blank_board(savefile::max_board_side)).fault, Fault::none);
 }
 
 TEST(ReadGame, TellsThePlayerOnlyAboutABoardThatIsNoBoard) {
@@ -104,6 +129,7 @@ TEST(ReadGame, TellsThePlayerOnlyAboutABoardThatIsNoBoard) {
         {R"({"board": [[[1]]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
         {R"({"board": [[1.5]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
         {R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
+        {blank_board(savefile::max_board_side + 1), Fault::not_a_board},  // too large to play
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 120));

@@ -116,7 +116,9 @@ struct Dialogs::Impl : wxModalDialogHook, wxTimer {
         current = dialog;
         if (!actions.empty()) {
             armed = true;
-            StartOnce(400);  // the dialog is mapped and focused by then
+            // By then the dialog is usually mapped and focused; GTK's file
+            // chooser takes longer, above all under the sanitizers.
+            StartOnce(d.kind == "file" ? 1200 : 400);
         }
         return wxID_NONE;  // let it show
     }
@@ -145,14 +147,28 @@ void Dialogs::then(Action action) { impl->actions.push_back(std::move(action)); 
 
 std::size_t Dialogs::pending() const { return impl->actions.size(); }
 
+// A dialog opened by a shortcut can be up before the shortcut's keys are
+// released (the press is handled while the key is still down): an answer
+// typed then would carry Ctrl or Alt with it.
+static void release_modifiers() {
+    wxUIActionSimulator sim;
+    for (int k : {WXK_CONTROL, WXK_ALT, WXK_SHIFT}) sim.KeyUp(k);
+    pump(20);
+}
+
 Dialogs::Action Dialogs::keys(std::vector<int> keycodes) {
-    return [keycodes](wxDialog*) {
+    return [keycodes](wxDialog* dialog) {
+        // A key pressed before the dialog has the focus is lost, and the
+        // dialog would wait for ever.
+        if (dialog) focus(dialog);
+        release_modifiers();
         for (int k : keycodes) press(k);
     };
 }
 
 Dialogs::Action Dialogs::type_then(std::string text, int keycode) {
     return [text, keycode](wxDialog*) {
+        release_modifiers();
         type(text);
         press(keycode);
     };

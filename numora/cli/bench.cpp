@@ -10,8 +10,8 @@
 #include "numora/puzzle.hpp"
 #include "numora/solver.hpp"
 
-#ifndef NUMORA_SHARED_DIR
-#define NUMORA_SHARED_DIR "../shared"
+#ifndef NUMORA_PUZZLES_FILE
+#define NUMORA_PUZZLES_FILE "tests/data/published.jsonl"
 #endif
 
 namespace cli {
@@ -43,7 +43,7 @@ std::string line(const char* fmt, auto... v) {
 
 int bench(const Args& args, std::ostream& out) {
     std::int64_t seeds = 200;
-    std::string puzzles = std::string(NUMORA_SHARED_DIR) + "/puzzles/published.jsonl";
+    std::string puzzles = NUMORA_PUZZLES_FILE;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
             if (args[i] == "--seeds") seeds = parse_int(args[i + 1], "--seeds");

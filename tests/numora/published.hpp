@@ -1,25 +1,37 @@
-// The shared collection of published puzzles, read once per test program.
+// The published puzzles kept with the tests, read once per test program.
 #pragma once
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "numora/document.hpp"
 
-inline std::vector<numora::Document> read_puzzles(const std::string& file) {
+// Throws when the file cannot be read or holds fewer documents than expected:
+// a missing corpus must fail the test that walks it, never let it pass empty.
+inline std::vector<numora::Document> read_puzzles(const std::string& file, std::size_t expected) {
+    const std::string path = std::string(PUZZLES_DIR) + "/" + file;
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<numora::Document> docs;
-    std::ifstream in(std::string(PUZZLES_DIR) + "/" + file);
     std::string line;
     while (std::getline(in, line))
         if (!line.empty()) docs.push_back(numora::parse_document(line));
+    if (docs.size() < expected)
+        throw std::runtime_error(path + " holds " + std::to_string(docs.size()) + " puzzles, expected " +
+                                 std::to_string(expected));
     return docs;
 }
 
+inline constexpr std::size_t published_count = 499;
+
 inline const std::vector<numora::Document>& published() {
-    static const std::vector<numora::Document> docs = read_puzzles("published.jsonl");
+    static const std::vector<numora::Document> docs = read_puzzles("published.jsonl", published_count);
     return docs;
 }
+
+inline std::vector<numora::Document> ambiguous() { return read_puzzles("ambiguous.jsonl", 1); }
 
 // As a player meets it: every number cell empty.
 inline numora::Board emptied(numora::Board b) {

@@ -100,7 +100,7 @@ TEST(Numora, SolvedLooksAtTheBoardHeldNow) {
 
 TEST(Numora, PublishedPuzzlesLoadAndAreJudged) {
     std::vector<Document> docs = published();
-    for (const Document& d : read_puzzles("ambiguous.jsonl")) docs.push_back(d);
+    for (const Document& d : ambiguous()) docs.push_back(d);
     ASSERT_EQ(docs.size(), 500u);
     for (const Document& d : docs) {
         const int n = static_cast<int>(d.size[0]);

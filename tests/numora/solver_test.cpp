@@ -17,7 +17,7 @@ TEST(Solver, EveryPublishedPuzzleHasItsOneStoredSolution) {
 }
 
 TEST(Solver, AmbiguousPublishedPuzzleHasMoreThanOne) {
-    const std::vector<Document> docs = read_puzzles("ambiguous.jsonl");
+    const std::vector<Document> docs = ambiguous();
     ASSERT_EQ(docs.size(), 1u);
     const SolveResult r = count_solutions(emptied(docs[0].board), 2);
     EXPECT_TRUE(r.decided);

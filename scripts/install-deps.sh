@@ -7,8 +7,9 @@ packages=(
   speech-dispatcher
   googletest libgtest-dev
   xvfb xauth openbox x11-utils xdotool
-  dbus at-spi2-core orca
+  dbus dbus-daemon at-spi2-core orca
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: first the game's
-# tests under AddressSanitizer, then the whole suite; ends with CTest's summary.
+# Installs what is missing, builds, and runs every test; ends with CTest's
+# summary.
+#
+# The unit and window tests run once, under AddressSanitizer and
+# UndefinedBehaviorSanitizer. The build players get runs what only it can:
+# the whole game heard through Orca, the loader's fuzzer, the benchmarks and
+# the installed layout with its Debian package. It compiles while the
+# sanitized tests run, since those mostly wait on windows and speech.
 set -u
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
@@ -9,10 +15,23 @@ status=0
 
 cmake -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
 cmake --build build-asan -j"$jobs" || exit 1
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -LE 'bench|e2e|fuzz' --output-on-failure --repeat until-pass:2 -j"$jobs" || status=1
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-cmake --build build -j"$jobs" || exit 1
-ctest --test-dir build --output-on-failure --repeat until-pass:2 -j"$jobs" || status=1
+(nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench savefile_fuzz \
+   >build/plain-build.log 2>&1
+ echo $? >build/plain-build.rc) &
+plain=$!
+
+# Twice the cores: the window tests spend most of their time waiting.
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan -LE 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 \
+  -j$((jobs * 2)) || status=1
+
+wait $plain
+if [ "$(cat build/plain-build.rc 2>/dev/null)" != 0 ]; then
+  cat build/plain-build.log
+  echo "The plain build failed." >&2
+  exit 1
+fi
+ctest --test-dir build -L 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 -j"$jobs" || status=1
 exit $status

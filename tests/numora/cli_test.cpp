@@ -26,8 +26,10 @@ std::string slurp(const std::string& path) {
 
 // Runs the tool through the shell, feeding `input` on standard input.
 Ran run(const std::string& args, const std::string& input = "") {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "numora_in", out = dir + "numora_out", err = dir + "numora_err";
+    // Named after the test: CTest runs the cases of this file side by side.
+    const std::string dir =
+        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+    const std::string in = dir + "in", out = dir + "out", err = dir + "err";
     std::ofstream(in) << input;
     const std::string cmd = std::string(NUMORA_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());

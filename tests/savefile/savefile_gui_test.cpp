@@ -411,62 +411,66 @@ TEST_F(SavedGames, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFileAndSaysSo) 
 }
 
 struct BadFile {
-    const char* what;
+    const char* name;  // the case's name
     std::string text;
     bool told;  // the player hears of it: the board is no board
 };
 
-TEST_F(SavedGames, ABadFileLeavesTheMainMenuAsItWas) {
-    const std::string board3 = R"("board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]])";
-    const BadFile files[] = {
-        {"empty", "", false},
-        {"not JSON", "{\"board\": [[0]], \"difficulty\": 9,", false},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), false},
-        {"top level a list", "[" + nine_by_nine + "]", false},
-        {"no board", R"({"difficulty": 9, "size": [3, 3]})", false},
-        {"no difficulty", "{" + board3 + R"(, "size": [3, 3]})", false},
-        {"no size", "{" + board3 + R"(, "difficulty": 9})", false},
-        {"size without element 0", "{" + board3 + R"(, "difficulty": 9, "size": []})", false},
-        {"size wrapping round to 3", "{" + board3 + R"(, "difficulty": 9, "size": [4294967299, 3]})", false},
-        {"huge size", "{" + board3 + R"(, "difficulty": 9, "size": [1e999, 3]})", false},
-        {"difficulty not a number", "{" + board3 + R"(, "difficulty": "hard", "size": [3, 3]})", false},
-        {"puzzle module refuses", R"({"board": [[1, 2], [3, 4]], "difficulty": 9, "size": [2, 2]})", false},
-        {"deep nesting", std::string(100000, '['), false},
-        {"non-square board", R"({"board": [[1, 2], [3]], "difficulty": 9, "size": [2, 2]})", true},
-        {"empty board", R"({"board": [], "difficulty": 9, "size": [0, 0]})", true},
-        {"board not a list", R"({"board": "[[0]]", "difficulty": 9, "size": [1, 1]})", true},
-        {"true in a cell", R"({"board": [[true]], "difficulty": 9, "size": [1, 1]})", true},
-        {"clue of three", R"({"board": [[[1, 2, 3]]], "difficulty": 9, "size": [1, 1]})", true},
-        {"huge number in a cell", R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", true},
-    };
-    for (const BadFile& f : files) {
-        SCOPED_TRACE(f.what);
-        close_window();
-        open_window();
-        wxPanel* const menu = win->panel;
-        write_file(at("bad.numora"), f.text);
-        speech.clear();
+const std::string board3 = R"("board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]])";
 
-        const Seen seen = load(at("bad.numora"));
-        expect_load_dialog(seen);
-        if (f.told) {
-            ASSERT_EQ(seen.boxes.size(), 1u);
-            EXPECT_EQ(seen.boxes[0].message, "This file does not hold a game board.");
-            EXPECT_EQ(seen.boxes[0].title, "oops");
-            EXPECT_EQ(seen.boxes[0].style, wxOK | wxICON_INFORMATION);
-        } else {
-            EXPECT_TRUE(seen.boxes.empty());
-        }
-        EXPECT_TRUE(speech.lines.empty());
-        EXPECT_EQ(win->panel, menu);
-        EXPECT_EQ(win->grid, nullptr);
-        EXPECT_FALSE(win->board);
-        EXPECT_FALSE(win->kak);
-        EXPECT_TRUE(win->size.empty());  // nothing of the file is kept
-        EXPECT_EQ(win->difficulty, 0);
-        EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 1);
-        EXPECT_EQ(read_file(at("bad.numora")), f.text);
+// One case each, so that they run side by side.
+const BadFile bad_files[] = {
+    {"Empty", "", false},
+    {"NotJson", "{\"board\": [[0]], \"difficulty\": 9,", false},
+    {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), false},
+    {"TopLevelAList", "[" + nine_by_nine + "]", false},
+    {"NoBoard", R"({"difficulty": 9, "size": [3, 3]})", false},
+    {"NoDifficulty", "{" + board3 + R"(, "size": [3, 3]})", false},
+    {"NoSize", "{" + board3 + R"(, "difficulty": 9})", false},
+    {"SizeWithoutElement0", "{" + board3 + R"(, "difficulty": 9, "size": []})", false},
+    {"SizeWrappingRoundTo3", "{" + board3 + R"(, "difficulty": 9, "size": [4294967299, 3]})", false},
+    {"HugeSize", "{" + board3 + R"(, "difficulty": 9, "size": [1e999, 3]})", false},
+    {"DifficultyNotANumber", "{" + board3 + R"(, "difficulty": "hard", "size": [3, 3]})", false},
+    {"PuzzleModuleRefuses", R"({"board": [[1, 2], [3, 4]], "difficulty": 9, "size": [2, 2]})", false},
+    {"DeepNesting", std::string(100000, '['), false},
+    {"NonSquareBoard", R"({"board": [[1, 2], [3]], "difficulty": 9, "size": [2, 2]})", true},
+    {"EmptyBoard", R"({"board": [], "difficulty": 9, "size": [0, 0]})", true},
+    {"BoardNotAList", R"({"board": "[[0]]", "difficulty": 9, "size": [1, 1]})", true},
+    {"TrueInACell", R"({"board": [[true]], "difficulty": 9, "size": [1, 1]})", true},
+    {"ClueOfThree", R"({"board": [[[1, 2, 3]]], "difficulty": 9, "size": [1, 1]})", true},
+    {"HugeNumberInACell", R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", true},
+};
+
+struct BadFiles : SavedGames, testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFiles, LeaveTheMainMenuAsItWas) {
+    const BadFile& f = GetParam();
+    wxPanel* const menu = win->panel;
+    write_file(at("bad.numora"), f.text);
+    speech.clear();
+
+    const Seen seen = load(at("bad.numora"));
+    expect_load_dialog(seen);
+    if (f.told) {
+        ASSERT_EQ(seen.boxes.size(), 1u);
+        EXPECT_EQ(seen.boxes[0].message, "This file does not hold a game board.");
+        EXPECT_EQ(seen.boxes[0].title, "oops");
+        EXPECT_EQ(seen.boxes[0].style, wxOK | wxICON_INFORMATION);
+    } else {
+        EXPECT_TRUE(seen.boxes.empty());
     }
+    EXPECT_TRUE(speech.lines.empty());
+    EXPECT_EQ(win->panel, menu);
+    EXPECT_EQ(win->grid, nullptr);
+    EXPECT_FALSE(win->board);
+    EXPECT_FALSE(win->kak);
+    EXPECT_TRUE(win->size.empty());  // nothing of the file is kept
+    EXPECT_EQ(win->difficulty, 0);
+    EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 1);
+    EXPECT_EQ(read_file(at("bad.numora")), f.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, BadFiles, testing::ValuesIn(bad_files),
+                         [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gui_test.hpp"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -23,6 +25,8 @@ extern "C" {
 struct _AtkObject;
 _AtkObject* gtk_widget_get_accessible(GtkWidget* widget);
 const char* atk_object_get_name(_AtkObject* accessible);
+struct _GtkWindow;
+int gtk_window_has_toplevel_focus(_GtkWindow* window);
 }
 
 namespace gt {
@@ -89,13 +93,28 @@ void SpeechLog::clear() {
     interrupts.clear();
 }
 
+// Answers are given as soon as the dialog has the keyboard focus, not after a
+// fixed pause: a pause long enough for the slowest machine wastes seconds on
+// every dialog, and one too short loses the keys. A dialog still open some
+// seconds after its answer fails the test by name and is closed, so a lost
+// key never leaves the run waiting for ever.
 struct Dialogs::Impl : wxModalDialogHook, wxTimer {
+    enum class Phase { idle, waiting_focus, answered };
+    static constexpr int kTickMs = 20;
+    static constexpr int kFocusWaitMs = 5000;   // for the dialog to take the focus
+    static constexpr int kCloseWaitMs = 6000;   // for it to close once answered
+
     Dialogs* owner = nullptr;
     std::deque<Action> actions;
     wxDialog* current = nullptr;
-    bool armed = false;
+    wxString current_title;
+    Phase phase = Phase::idle;
+    std::chrono::steady_clock::time_point since;
 
     int Enter(wxDialog* dialog) override {
+        // A GTK file dialog comes through twice (wxFileDialog, then wxDialog):
+        // one dialog, one answer.
+        if (dialog == current) return wxID_NONE;
         ShownDialog d;
         d.title = dialog->GetTitle();
         d.name = dialog->GetName();
@@ -114,21 +133,54 @@ struct Dialogs::Impl : wxModalDialogHook, wxTimer {
         }
         owner->shown.push_back(d);
         current = dialog;
-        if (!actions.empty()) {
-            armed = true;
-            // By then the dialog is usually mapped and focused; GTK's file
-            // chooser takes longer, above all under the sanitizers.
-            StartOnce(d.kind == "file" ? 1200 : 400);
-        }
+        current_title = d.kind == "message" ? d.message : d.title;
+        phase = actions.empty() ? Phase::idle : Phase::waiting_focus;
+        since = std::chrono::steady_clock::now();
+        if (phase != Phase::idle) Start(kTickMs);
         return wxID_NONE;  // let it show
     }
-    void Exit(wxDialog*) override { current = nullptr; }
+    void Exit(wxDialog* dialog) override {
+        if (dialog != current) return;
+        current = nullptr;
+        phase = Phase::idle;
+        Stop();
+    }
+    int waited_ms() const {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - since)
+                                    .count());
+    }
+    static bool has_focus(wxDialog* d) {
+        if (!d->IsShownOnScreen() || !d->IsActive()) return false;
+        // Every wx dialog's widget is a GtkWindow.
+        return !d->m_widget || gtk_window_has_toplevel_focus(reinterpret_cast<_GtkWindow*>(d->m_widget));
+    }
     void Notify() override {
-        if (!armed || actions.empty()) return;
-        armed = false;
-        Action a = std::move(actions.front());
-        actions.pop_front();
-        a(current);
+        if (!current) return;
+        if (phase == Phase::waiting_focus) {
+            if (!has_focus(current) && waited_ms() < kFocusWaitMs) {
+                // The window manager may not have been asked yet.
+                if (waited_ms() > 500) current->Raise();
+                return;
+            }
+            if (actions.empty()) return;
+            Stop();
+            Action a = std::move(actions.front());
+            actions.pop_front();
+            phase = Phase::answered;
+            since = std::chrono::steady_clock::now();
+            wxDialog* answered = current;
+            a(answered);
+            if (current == answered) Start(100);
+            return;
+        }
+        if (phase == Phase::answered && waited_ms() > kCloseWaitMs) {
+            ADD_FAILURE() << "the dialog \"" << current_title.utf8_string() << "\" was still open "
+                          << kCloseWaitMs / 1000 << " s after the test answered it; closed by force";
+            Stop();
+            phase = Phase::idle;
+            current->EndModal(wxID_CANCEL);
+        }
     }
 };
 

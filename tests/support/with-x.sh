@@ -1,32 +1,69 @@
 #!/usr/bin/env bash
 # Runs one command inside a private X display with a window manager: real
 # windows, real keyboard focus, real key presses.
+#
+# The command also gets its own D-Bus session, home and empty working folder:
+# GTK's settings and recent files need a session bus (without one every file
+# dialog warns that it cannot start dbus-launch), and the file chooser opens
+# in the working folder, where it completes a lone entry into the name field
+# as soon as the folder has loaded, racing the key presses of the test.
+#
+# WITH_X_SCREEN sets the screen size (default 1280x1024).
 set -u
-if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
-  echo "with-x: Xvfb and openbox are needed (apt-get install xvfb openbox)" >&2
-  exit 1
+for tool in Xvfb openbox dbus-run-session xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "with-x: $tool is needed (bash scripts/install-deps.sh installs it)" >&2
+    exit 1
+  fi
+done
+if [ "${WITH_X_INNER:-}" != 1 ]; then
+  export WITH_X_INNER=1
+  exec dbus-run-session -- "$0" "$@"
 fi
+unset WITH_X_INNER
+
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+cleanup() {
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${WITH_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 if [ ! -s "$tmp/display" ]; then
-  echo "with-x: Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2
-  kill $xvfb 2>/dev/null; rm -rf "$tmp"; exit 1
+  echo "with-x: Xvfb did not start within 5 s:" >&2; cat "$tmp/xvfb.log" >&2
+  exit 1
 fi
 export DISPLAY=":$(cat "$tmp/display")"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm=$!
 # The window manager owns focus once it has taken the root window's selection.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# On a loaded machine it may come up late or, started while the server is
+# still settling, fail to connect: it is started again then, within 15 s.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+deadline=$((SECONDS + 15))
+wm=
+while ! wm_ready; do
+  if [ $SECONDS -ge $deadline ]; then
+    echo "with-x: openbox did not take the screen within 15 s:" >&2; cat "$tmp/openbox.log" >&2
+    exit 1
+  fi
+  if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+    openbox --sm-disable >>"$tmp/openbox.log" 2>&1 &
+    wm=$!
+  fi
   sleep 0.05
 done
+
+mkdir -p "$tmp/home" "$tmp/work" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
+export XDG_CACHE_HOME="$tmp/home/.cache" XDG_RUNTIME_DIR="$tmp/runtime"
+export GSETTINGS_BACKEND=memory
 unset SPEECHD_ADDRESS
 export NO_AT_BRIDGE=1
+cd "$tmp/work" || exit 1
 "$@"
-rc=$?
-kill $wm $xvfb 2>/dev/null
-wait $wm $xvfb 2>/dev/null
-rm -rf "$tmp"
-exit $rc

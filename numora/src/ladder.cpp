@@ -261,10 +261,12 @@ bool Ladder::easy_pass(Emit& emit, bool placements_only) {
 }
 
 template <class Emit>
-bool Ladder::medium(int r, Emit& emit, Technique t) {
+bool Ladder::medium(int r, const View& v, Emit& emit, Technique t) {
+    // The view may be older than the candidates (the fast mode takes one per
+    // run for all three): its open squares then include some now placed,
+    // which still add up to its rest, so every conclusion holds.
     emit.tech = t;
     emit.changed = false;
-    const View v = view(r);
     if (v.k == 0) return false;
     const Run& run = shape.runs[r];
     if (t == Technique::remaining_sum) {
@@ -272,10 +274,14 @@ bool Ladder::medium(int r, Emit& emit, Technique t) {
         // Each square needs the rest of the sum from the others, which make
         // at least the sum of their smallest digits and at most of their largest.
         int lo = 0, hi = 0;
-        for (int i = 0; i < v.k; ++i) {
-            lo += only_digit(cand[v.open[i]] & -cand[v.open[i]]);
-            hi += std::bit_width(static_cast<unsigned>(cand[v.open[i]]));
-        }
+        const auto bounds = [&] {
+            lo = hi = 0;
+            for (int i = 0; i < v.k; ++i) {
+                lo += only_digit(cand[v.open[i]] & -cand[v.open[i]]);
+                hi += std::bit_width(static_cast<unsigned>(cand[v.open[i]]));
+            }
+        };
+        bounds();
         for (int i = 0; i < v.k; ++i) {
             const Mask m = cand[v.open[i]];
             const int others_lo = lo - only_digit(m & -m), others_hi = hi - std::bit_width(static_cast<unsigned>(m));
@@ -292,8 +298,7 @@ bool Ladder::medium(int r, Emit& emit, Technique t) {
                     if (j != i) s.squares.push_back(shape.cells[v.open[j]]);
             });
             if (!go) break;
-            // The bounds moved with this square: take them afresh.
-            if (cand[v.open[i]] != m) return true;
+            if (cand[v.open[i]] != m) bounds();
         }
     } else if (t == Technique::only_square) {
         const SumEntry& e = combos(run.sum, run.len);
@@ -346,10 +351,9 @@ bool Ladder::medium(int r, Emit& emit, Technique t) {
 }
 
 template <class Emit>
-bool Ladder::hard(int r, Emit& emit, Technique t) {
+bool Ladder::hard(int r, const View& v, Emit& emit, Technique t) {
     emit.tech = t;
     emit.changed = false;
-    const View v = view(r);
     if (v.k < 2) return false;
     const Run& run = shape.runs[r];
     if (t == Technique::crossing_combinations) {
@@ -435,20 +439,20 @@ Ladder::Outcome Ladder::close(Level top) {
             const int r = queue_[0].back();
             queue_[0].pop_back();
             queued_[0][r] = 0;
-            for (Technique t : medium_techniques) {
-                if (medium(r, emit, t)) out.level = std::max(out.level, Level::medium);
-                drain();
-            }
+            const View v = view(r);
+            for (Technique t : medium_techniques)
+                if (medium(r, v, emit, t)) out.level = std::max(out.level, Level::medium);
+            drain();
             continue;
         }
         if (top != Level::hard || queue_[1].empty()) break;
         const int r = queue_[1].back();
         queue_[1].pop_back();
         queued_[1][r] = 0;
-        for (Technique t : hard_techniques) {
-            if (hard(r, emit, t)) out.level = Level::hard;
-            drain();
-        }
+        const View v = view(r);
+        for (Technique t : hard_techniques)
+            if (hard(r, v, emit, t)) out.level = Level::hard;
+        drain();
     }
     out.broken = broken_;
     out.solved = solved();
@@ -470,7 +474,7 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         bool changed = false;
         if (top >= Level::medium)
             for (Technique t : medium_techniques) {
-                for (int r = 0; r < runs && !changed; ++r) changed = medium(r, emit, t);
+                for (int r = 0; r < runs && !changed; ++r) changed = medium(r, view(r), emit, t);
                 if (changed) break;
             }
         if (changed) {
@@ -479,7 +483,7 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         }
         if (top >= Level::hard)
             for (Technique t : hard_techniques) {
-                for (int r = 0; r < runs && !changed; ++r) changed = hard(r, emit, t);
+                for (int r = 0; r < runs && !changed; ++r) changed = hard(r, view(r), emit, t);
                 if (changed) break;
             }
         if (!changed) break;

@@ -71,9 +71,9 @@ private:
     template <class Emit>
     bool easy_pass(Emit& emit, bool placements_only);
     template <class Emit>
-    bool medium(int run, Emit& emit, Technique t);
+    bool medium(int run, const View& v, Emit& emit, Technique t);
     template <class Emit>
-    bool hard(int run, Emit& emit, Technique t);
+    bool hard(int run, const View& v, Emit& emit, Technique t);
 };
 
 }  // namespace numora::detail

@@ -20,7 +20,9 @@ std::vector<int> digits_of(DigitSet s) {
     return v;
 }
 
-int count(DigitSet s) { return std::popcount(static_cast<unsigned>(s & 0x1ff)); }
+int count(DigitSet s) {
+    return std::popcount(static_cast<unsigned>(s & 0x1ff));
+}
 
 // "5", "8 or 9", "1, 2 or 3": the digits a square may or may not be.
 std::string either(DigitSet s) {
@@ -55,10 +57,13 @@ std::string combinations(const std::vector<DigitSet>& sets) {
 }
 
 std::string run_name(const RunRef& r) {
-    return std::string(r.across ? "across " : "down ") + std::to_string(r.sum) + " in " + std::to_string(r.length);
+    return std::string(r.across ? "across " : "down ") + std::to_string(r.sum) + " in " +
+           std::to_string(r.length);
 }
 
-std::string direction(const RunRef& r) { return r.across ? "across" : "down"; }
+std::string direction(const RunRef& r) {
+    return r.across ? "across" : "down";
+}
 
 std::string squares_text(const std::vector<numora::Pos>& squares) {
     std::string out;
@@ -98,7 +103,8 @@ std::string combinations_clause(const RunPart& p, DigitSet out) {
         std::vector<DigitSet> rest;
         for (DigitSet s : p.combos) rest.push_back(static_cast<DigitSet>(s & ~p.used));
         const std::string has = run + " already has " + together(p.used);
-        if (p.run.length - count(p.used) == 1 && rest.size() == 1) return has + ", leaving " + together(rest[0]);
+        if (p.run.length - count(p.used) == 1 && rest.size() == 1)
+            return has + ", leaving " + together(rest[0]);
         const std::string left = ", leaving " + std::to_string(p.run.sum - sum_of(p.used)) + " in " +
                                  std::to_string(p.run.length - count(p.used));
         if (rest.size() <= 3) return has + left + ": " + combinations(rest);
@@ -106,9 +112,11 @@ std::string combinations_clause(const RunPart& p, DigitSet out) {
     }
     if (p.combos.size() == 1) return run + " is " + together(p.combos[0]);
     const DigitSet u = union_of(p.combos);
-    const int top = std::bit_width(static_cast<unsigned>(u)), low = std::countr_zero(static_cast<unsigned>(u)) + 1;
+    const int top = std::bit_width(static_cast<unsigned>(u)),
+              low = std::countr_zero(static_cast<unsigned>(u)) + 1;
     if (u == (1u << top) - 1) return run + " leaves at most " + std::to_string(top) + " here";
-    if (u == (0x1ffu & ~((1u << (low - 1)) - 1))) return run + " needs at least " + std::to_string(low) + " here";
+    if (u == (0x1ffu & ~((1u << (low - 1)) - 1)))
+        return run + " needs at least " + std::to_string(low) + " here";
     if (p.combos.size() <= 3) return run + " is " + combinations(p.combos);
     return "no combination of " + run + " has " + either(out);
 }
@@ -134,7 +142,8 @@ std::string remaining_sum(const Step& s) {
     const RunPart& p = s.runs.front();
     const int others = s.rest_length - 1;
     const int most = s.rest_sum - s.others_low, least = s.rest_sum - s.others_high;
-    const bool too_big = (s.removed >> most) != 0 && most < 9, too_small = least > 1 && (s.removed & ((1u << (least - 1)) - 1));
+    const bool too_big =
+        (s.removed >> most) != 0 && most<9, too_small = least> 1 && (s.removed & ((1u << (least - 1)) - 1));
     std::string make;
     if (too_big && too_small)
         make = std::to_string(s.others_low) + " to " + std::to_string(s.others_high);
@@ -151,8 +160,8 @@ std::string remaining_sum(const Step& s) {
 std::string only_square(const Step& s) {
     const RunPart& p = s.runs.front();
     const std::string d = together(s.digits);
-    const std::string why =
-        p.combos.size() == 1 ? run_name(p.run) + " is " + together(p.combos[0]) : run_name(p.run) + " needs a " + d;
+    const std::string why = p.combos.size() == 1 ? run_name(p.run) + " is " + together(p.combos[0])
+                                                 : run_name(p.run) + " needs a " + d;
     return why + ", and no other square of it can take " + d;
 }
 
@@ -179,34 +188,48 @@ std::string subset(const Step& s) {
 
 std::string reason(const Step& s) {
     switch (s.technique) {
-        case Technique::run_combinations: return run_combinations(s);
-        case Technique::remaining_sum: return remaining_sum(s);
-        case Technique::only_square: return only_square(s);
-        case Technique::pair_sum: return pair_sum(s);
-        case Technique::crossing_combinations: return crossing_combinations(s);
-        case Technique::subset: return subset(s);
+        case Technique::run_combinations:
+            return run_combinations(s);
+        case Technique::remaining_sum:
+            return remaining_sum(s);
+        case Technique::only_square:
+            return only_square(s);
+        case Technique::pair_sum:
+            return pair_sum(s);
+        case Technique::crossing_combinations:
+            return crossing_combinations(s);
+        case Technique::subset:
+            return subset(s);
     }
     return "";
 }
 
 // Naming what is left reads shorter once more is ruled out than stays.
-bool say_left(const Step& s) { return count(s.removed) > count(s.left) && count(s.removed) > 2; }
+bool say_left(const Step& s) {
+    return count(s.removed) > count(s.left) && count(s.removed) > 2;
+}
 
 }  // namespace
 
 std::string explain(const Step& step) {
     std::string lead;
-    if (step.placed) lead = "Must be " + std::to_string(step.placed);
-    else if (say_left(step)) lead = "Only " + either(step.left);
-    else lead = "Not " + either(step.removed);
+    if (step.placed)
+        lead = "Must be " + std::to_string(step.placed);
+    else if (say_left(step))
+        lead = "Only " + either(step.left);
+    else
+        lead = "Not " + either(step.removed);
     return lead + ": " + reason(step) + ".";
 }
 
 std::string explain_at(const Step& step) {
     std::string lead = numora::position_text(step.at[0], step.at[1]);
-    if (step.placed) lead += " must be " + std::to_string(step.placed);
-    else if (say_left(step)) lead += " can only be " + either(step.left);
-    else lead += " cannot be " + either(step.removed);
+    if (step.placed)
+        lead += " must be " + std::to_string(step.placed);
+    else if (say_left(step))
+        lead += " can only be " + either(step.left);
+    else
+        lead += " cannot be " + either(step.removed);
     return lead + ": " + reason(step) + ".";
 }
 

@@ -31,7 +31,9 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
 }
 
-double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+double worst(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
 
 std::string line(const char* fmt, auto... v) {
     char buf[200];
@@ -55,8 +57,9 @@ void bench_grade(const std::string& puzzles, std::ostream& out) {
         times.push_back(ms_since(t0));
         ++by_level[static_cast<int>(g.level)];
     }
-    out << line("grade: %zu puzzles, median %.3f ms, worst %.3f ms; easy %d, medium %d, hard %d, guessing %d\n",
-                times.size(), median(times), worst(times), by_level[0], by_level[1], by_level[2], by_level[3]);
+    out << line(
+        "grade: %zu puzzles, median %.3f ms, worst %.3f ms; easy %d, medium %d, hard %d, guessing %d\n",
+        times.size(), median(times), worst(times), by_level[0], by_level[1], by_level[2], by_level[3]);
 
     // Hints on 20 x 20 boards part filled with the solution's digits.
     std::vector<double> hint_times;

@@ -6,34 +6,47 @@ namespace numora {
 
 Level level_of(Technique t) {
     switch (t) {
-        case Technique::run_combinations: return Level::easy;
+        case Technique::run_combinations:
+            return Level::easy;
         case Technique::remaining_sum:
         case Technique::only_square:
-        case Technique::pair_sum: return Level::medium;
+        case Technique::pair_sum:
+            return Level::medium;
         case Technique::crossing_combinations:
-        case Technique::subset: return Level::hard;
+        case Technique::subset:
+            return Level::hard;
     }
     return Level::guessing;
 }
 
 const char* name_of(Technique t) {
     switch (t) {
-        case Technique::run_combinations: return "run combinations";
-        case Technique::remaining_sum: return "remaining sum";
-        case Technique::only_square: return "only square";
-        case Technique::pair_sum: return "pair sum";
-        case Technique::crossing_combinations: return "crossing combinations";
-        case Technique::subset: return "subset";
+        case Technique::run_combinations:
+            return "run combinations";
+        case Technique::remaining_sum:
+            return "remaining sum";
+        case Technique::only_square:
+            return "only square";
+        case Technique::pair_sum:
+            return "pair sum";
+        case Technique::crossing_combinations:
+            return "crossing combinations";
+        case Technique::subset:
+            return "subset";
     }
     return "?";
 }
 
 const char* name_of(Level l) {
     switch (l) {
-        case Level::easy: return "easy";
-        case Level::medium: return "medium";
-        case Level::hard: return "hard";
-        case Level::guessing: return "guessing";
+        case Level::easy:
+            return "easy";
+        case Level::medium:
+            return "medium";
+        case Level::hard:
+            return "hard";
+        case Level::guessing:
+            return "guessing";
     }
     return "?";
 }

@@ -17,7 +17,6 @@ namespace {
 
 using namespace detail;
 
-
 // Steering knobs per level (easy, medium, hard), set by measurement
 // (numora bench --levels).
 constexpr int refills_per_layout = 3;
@@ -27,11 +26,14 @@ constexpr int steps_per_cell[] = {4, 2, 2};          // steps allowed per fill, 
 constexpr int polish_per_cell[] = {1, 1, 1};         // polishing changes before steering, per cell
 constexpr std::size_t tabu_length = 6;
 
-double unit(Rng& rng) { return static_cast<double>(rng() >> 11) * 0x1p-53; }
+double unit(Rng& rng) {
+    return static_cast<double>(rng() >> 11) * 0x1p-53;
+}
 
 class GradedMaker {
 public:
-    GradedMaker(const Layout& white, Level level, Rng& rng) : ladder_(shape_of(white)), level_(level), rng_(rng) {}
+    GradedMaker(const Layout& white, Level level, Rng& rng)
+        : ladder_(shape_of(white)), level_(level), rng_(rng) {}
 
     const Shape& shape() const { return ladder_.shape; }
 
@@ -132,7 +134,8 @@ private:
                 int score = 1;
                 for (int r : {h, v})
                     if (r >= 0) score *= combos(s.runs[r].sum - sol[c] + d, s.runs[r].len).count;
-                if (score < best_score || (score == best_score && below(rng_, 2))) best = d, best_score = score;
+                if (score < best_score || (score == best_score && below(rng_, 2)))
+                    best = d, best_score = score;
             }
             apply(sol, {0, c, best});
         }
@@ -197,8 +200,9 @@ std::unique_ptr<Numora> gen_seeded(int n, std::uint64_t seed, Level level) {
 
 std::unique_ptr<Numora> gen_random(int n, Level level) {
     std::random_device dev;
-    const std::uint64_t seed = (static_cast<std::uint64_t>(dev()) << 32) ^ dev() ^
-                               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed =
+        (static_cast<std::uint64_t>(dev()) << 32) ^ dev() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return gen_seeded(n, seed, level);
 }
 

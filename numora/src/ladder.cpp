@@ -7,7 +7,9 @@ namespace numora::detail {
 
 namespace {
 
-bool valid_digit(long long d) { return d >= 1 && d <= 9; }
+bool valid_digit(long long d) {
+    return d >= 1 && d <= 9;
+}
 
 // The digits of the run's combinations that hold every digit placed in it.
 Mask live_union(const SumEntry& e, Mask used) {
@@ -99,7 +101,9 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
     reset();
 }
 
-void Ladder::reset() { cand.assign(shape.cells.size(), all_digits); }
+void Ladder::reset() {
+    cand.assign(shape.cells.size(), all_digits);
+}
 
 RunRef Ladder::run_ref(int r) const {
     const Run& run = shape.runs[r];
@@ -284,7 +288,8 @@ bool Ladder::medium(int r, const View& v, Emit& emit, Technique t) {
         bounds();
         for (int i = 0; i < v.k; ++i) {
             const Mask m = cand[v.open[i]];
-            const int others_lo = lo - only_digit(m & -m), others_hi = hi - std::bit_width(static_cast<unsigned>(m));
+            const int others_lo = lo - only_digit(m & -m),
+                      others_hi = hi - std::bit_width(static_cast<unsigned>(m));
             Mask keep = 0;
             for (int d = 1; d <= 9; ++d)
                 if (v.rest - d >= others_lo && v.rest - d <= others_hi) keep |= digit_bit(d);
@@ -334,8 +339,10 @@ bool Ladder::medium(int r, const View& v, Emit& emit, Technique t) {
             for (Mask m = cand[a]; m; m &= m - 1) {
                 const int d = only_digit(m & -m);
                 const long long p = v.rest - d;
-                if (valid_digit(p) && p != d && (cand[b] & digit_bit(static_cast<int>(p)))) keep |= digit_bit(d);
-                else if (valid_digit(p)) partners |= digit_bit(static_cast<int>(p));
+                if (valid_digit(p) && p != d && (cand[b] & digit_bit(static_cast<int>(p))))
+                    keep |= digit_bit(d);
+                else if (valid_digit(p))
+                    partners |= digit_bit(static_cast<int>(p));
             }
             const bool go = emit(a, keep, [&](Step& s) {
                 s.runs.push_back(part(r, v));
@@ -365,8 +372,10 @@ bool Ladder::hard(int r, const View& v, Emit& emit, Technique t) {
             const Mask set = e.sets[j];
             if ((set & v.used) != v.used) continue;
             const Mask lacking = set & ~v.used & ~takes;
-            if (lacking) missing |= lacking;
-            else allowed |= set;
+            if (lacking)
+                missing |= lacking;
+            else
+                allowed |= set;
         }
         if (!missing) return false;
         allowed &= ~v.used;

@@ -67,10 +67,10 @@ struct RunPart {
 struct Step {
     Technique technique = Technique::run_combinations;
     Level level = Level::easy;
-    Pos at{};                 // the square the step is about
-    int placed = 0;           // the digit it places there; 0 when it only rules digits out
-    DigitSet removed = 0;     // the digits it rules out there (for a placement, the others still open)
-    DigitSet left = 0;        // the square's candidates after the step
+    Pos at{};              // the square the step is about
+    int placed = 0;        // the digit it places there; 0 when it only rules digits out
+    DigitSet removed = 0;  // the digits it rules out there (for a placement, the others still open)
+    DigitSet left = 0;     // the square's candidates after the step
     // The runs of the reason, the one it turns on first.
     //  run_combinations: the square's runs (one or two) with their
     //    combinations that hold the run's placed digits; a digit is out when
@@ -82,10 +82,10 @@ struct Step {
     //  crossing_combinations: the run, the combinations still possible.
     //  subset: the run; combos empty.
     std::vector<RunPart> runs;
-    int rest_sum = 0;         // remaining_sum, pair_sum: what the run's open squares make
-    int rest_length = 0;      // ... and how many they are
-    int others_low = 0;       // remaining_sum: the least and the most the other open
-    int others_high = 0;      // squares (`squares`) can make
+    int rest_sum = 0;     // remaining_sum, pair_sum: what the run's open squares make
+    int rest_length = 0;  // ... and how many they are
+    int others_low = 0;   // remaining_sum: the least and the most the other open
+    int others_high = 0;  // squares (`squares`) can make
     //  only_square: the digit; pair_sum: the partners the other square cannot
     //  take; crossing_combinations: the digits no open square can take;
     //  subset: the digits the squares hold between them.
@@ -97,7 +97,7 @@ struct Step {
 };
 
 struct Grade {
-    Level level = Level::easy;   // guessing when the ladder does not finish
+    Level level = Level::easy;  // guessing when the ladder does not finish
     int steps = 0;
     std::vector<Step> log;
 };

@@ -44,8 +44,13 @@ std::string line(const char* fmt, auto... v) {
 int bench(const Args& args, std::ostream& out) {
     std::int64_t seeds = 200;
     std::string puzzles = NUMORA_PUZZLES_FILE;
+    bool only_grade = false, only_levels = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
+        if (args[i] == "--grade") {
+            only_grade = true;
+        } else if (args[i] == "--levels") {
+            only_levels = true;
+        } else if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
             if (args[i] == "--seeds") seeds = parse_int(args[i + 1], "--seeds");
             else puzzles = std::string(args[i + 1]);
             ++i;
@@ -54,6 +59,12 @@ int bench(const Args& args, std::ostream& out) {
         }
     }
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
+    // Either part alone when asked for; the generator sweep by level takes long.
+    if (only_grade || only_levels) {
+        if (only_grade) bench_grade(puzzles, out);
+        if (only_levels) bench_levels(seeds, out);
+        return 0;
+    }
 
     out << "generate: " << seeds << " seeds per size (ms; share = number cells / all cells)\n";
     out << " size   median     worst   share\n";
@@ -84,6 +95,7 @@ int bench(const Args& args, std::ostream& out) {
     }
     out << line("solve: %zu puzzles, median %.3f ms, worst %.3f ms, undecided %d, not unique %d\n",
                 times.size(), median(times), worst(times), undecided, not_unique);
+    bench_grade(puzzles, out);
     return 0;
 }
 

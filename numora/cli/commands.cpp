@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "numora/deduce.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 #include "numora/solver.hpp"
@@ -23,9 +24,17 @@ std::int64_t parse_int(std::string_view text, std::string_view what) {
 int generate(const Args& args, std::ostream& out) {
     std::optional<std::int64_t> size, seed;
     std::int64_t count = 1;
+    std::optional<numora::Level> level;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
-        if (a == "--seed" || a == "--count") {
+        if (a == "--level") {
+            if (i + 1 == args.size()) throw UsageError("--level needs a value");
+            const std::string_view l = args[++i];
+            if (l == "easy") level = numora::Level::easy;
+            else if (l == "medium") level = numora::Level::medium;
+            else if (l == "hard") level = numora::Level::hard;
+            else throw UsageError("--level is easy, medium or hard, not '" + std::string(l) + "'");
+        } else if (a == "--seed" || a == "--count") {
             if (i + 1 == args.size()) throw UsageError(std::string(a) + " needs a value");
             const std::int64_t v = parse_int(args[++i], a);
             if (a == "--seed") seed = v;
@@ -44,14 +53,14 @@ int generate(const Args& args, std::ostream& out) {
     const int n = static_cast<int>(*size);
     for (std::int64_t i = 0; i < count; ++i) {
         // Consecutive seeds, so any one puzzle of a batch can be made again alone.
-        auto p = seed ? numora::gen_seeded(n, static_cast<std::uint64_t>(*seed + i)) : numora::gen_random(n);
+        const auto at = static_cast<std::uint64_t>(seed.value_or(0) + i);
+        auto p = level ? (seed ? numora::gen_seeded(n, at, *level) : numora::gen_random(n, *level))
+                       : (seed ? numora::gen_seeded(n, at) : numora::gen_random(n));
         numora::Document doc{*p->board, 9, {n, n}};
         out << numora::to_json_text(doc) << '\n' << std::flush;
     }
     return 0;
 }
-
-namespace {
 
 // The whole text as one document (a saved game may be spread over lines),
 // else one document per non-empty line.
@@ -76,25 +85,23 @@ std::vector<numora::Document> read_documents(const std::string& text) {
     return docs;
 }
 
-}  // namespace
-
-int solve(const Args& args, std::istream& in, std::ostream& out) {
-    if (args.size() > 1) throw UsageError("solve takes at most one file");
+std::string read_input(const Args& args, std::istream& in, std::string_view cmd) {
+    if (args.size() > 1) throw UsageError(std::string(cmd) + " takes at most one file");
     if (!args.empty() && args[0].starts_with("-") && args[0] != "-")
         throw UsageError("unknown option '" + std::string(args[0]) + "'");
-    std::string text;
+    std::ostringstream s;
     if (args.empty() || args[0] == "-") {
-        std::ostringstream s;
         s << in.rdbuf();
-        text = s.str();
     } else {
         std::ifstream f{std::string(args[0]), std::ios::binary};
         if (!f) throw UsageError("cannot read '" + std::string(args[0]) + "'");
-        std::ostringstream s;
         s << f.rdbuf();
-        text = s.str();
     }
-    for (numora::Document& doc : read_documents(text)) {
+    return s.str();
+}
+
+int solve(const Args& args, std::istream& in, std::ostream& out) {
+    for (numora::Document& doc : read_documents(read_input(args, in, "solve"))) {
         const numora::SolveResult r = numora::count_solutions(doc.board, 2);
         if (r.count == 0) {
             out << "none\n";

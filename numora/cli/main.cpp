@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: numora generate N [--seed S] [--count K] | numora solve [FILE] | "
-    "numora bench [--seeds K] [--puzzles FILE]";
+    "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard] | numora solve [FILE] | "
+    "numora grade [FILE] | numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels]";
 
 }  // namespace
 
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string_view> rest(args.begin() + 1, args.end());
         if (cmd == "generate") return cli::generate(rest, std::cout);
         if (cmd == "solve") return cli::solve(rest, std::cin, std::cout);
+        if (cmd == "grade") return cli::grade(rest, std::cin, std::cout);
         if (cmd == "bench") return cli::bench(rest, std::cout);
         throw cli::UsageError("unknown command '" + std::string(cmd) + "'; " + usage);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine.hpp"
+#include "fill.hpp"
 #include "layout.hpp"
 #include "numora/puzzle.hpp"
 
@@ -15,7 +16,6 @@ namespace numora {
 namespace {
 
 using namespace detail;
-using Digits = std::vector<std::uint8_t>;
 
 // Steering knobs, set by measurement (numora bench).
 constexpr int refills_per_layout = 4;
@@ -26,48 +26,6 @@ constexpr std::size_t tries_per_step = 4;        // candidate changes judged by 
 constexpr std::size_t tabu_length = 6;
 
 double unit(Rng& rng) { return static_cast<double>(rng() >> 11) * 0x1p-53; }
-
-// Distinct digits in every run, chosen at random; a step budget stops an
-// unlucky fill that would otherwise backtrack for minutes.
-class Filler {
-public:
-    Filler(const Shape& s, Rng& rng) : s_(s), rng_(rng), used_(s.runs.size(), 0) {}
-
-    bool fill(Digits& out, long budget) {
-        out.assign(s_.cells.size(), 0);
-        std::fill(used_.begin(), used_.end(), 0);
-        budget_ = budget;
-        return place(0, out);
-    }
-
-private:
-    const Shape& s_;
-    Rng& rng_;
-    std::vector<Mask> used_;
-    long budget_ = 0;
-
-    bool place(std::size_t c, Digits& out) {
-        if (c == out.size()) return true;
-        if (--budget_ < 0) return false;
-        const auto [h, v] = s_.runs_of[c];
-        Mask free = all_digits & ~(h >= 0 ? used_[h] : 0) & ~(v >= 0 ? used_[v] : 0);
-        while (free) {
-            int pick = below(rng_, count(free));
-            Mask bit = free;
-            while (pick--) bit &= bit - 1;
-            bit &= -bit;
-            free &= ~bit;
-            if (h >= 0) used_[h] |= bit;
-            if (v >= 0) used_[v] |= bit;
-            out[c] = static_cast<std::uint8_t>(only_digit(bit));
-            if (place(c + 1, out)) return true;
-            if (h >= 0) used_[h] &= ~bit;
-            if (v >= 0) used_[v] &= ~bit;
-            if (budget_ < 0) return false;
-        }
-        return false;
-    }
-};
 
 class Maker {
 public:
@@ -101,19 +59,7 @@ public:
         return false;
     }
 
-    BoardPtr board(const Digits& sol) const {
-        auto b = std::make_shared<Board>(n_, Column(n_, Cell{Blank{}}));
-        const Shape& s = engine_.shape;
-        for (std::size_t c = 0; c < s.cells.size(); ++c) (*b)[s.cells[c][0]][s.cells[c][1]] = Number{sol[c]};
-        for (std::size_t r = 0; r < s.runs.size(); ++r) {
-            const int first = s.run_cells[s.runs[r].start];
-            const bool across = s.runs_of[first][0] == static_cast<int>(r);
-            Cell& head = (*b)[s.cells[first][0] - across][s.cells[first][1] - !across];
-            if (is_blank(head)) head = Clue{};
-            (across ? std::get<Clue>(head).h : std::get<Clue>(head).v) = s.runs[r].sum;
-        }
-        return b;
-    }
+    BoardPtr board(const Digits& sol) const { return board_of(n_, engine_.shape, sol); }
 
 private:
     enum class Verdict { unique, other, unknown };
@@ -242,13 +188,6 @@ private:
         return true;
     }
 };
-
-// Number cells wanted: published books run at 0.57 to 0.65 of all cells from
-// size 10 up; small boards cannot be that full and still have short runs.
-int white_target(int n) {
-    const double share = n >= 10 ? 0.59 : 0.52;
-    return static_cast<int>(std::ceil(share * n * n));
-}
 
 }  // namespace
 

@@ -1,0 +1,100 @@
+// The bench's deduction part: grading the published puzzles, hints on large
+// boards, and puzzles made at each level.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "commands.hpp"
+#include "numora/deduce.hpp"
+#include "numora/document.hpp"
+#include "numora/puzzle.hpp"
+
+namespace cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t h = v.size() / 2;
+    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+double worst(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+std::string line(const char* fmt, auto... v) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, fmt, v...);
+    return buf;
+}
+
+}  // namespace
+
+void bench_grade(const std::string& puzzles, std::ostream& out) {
+    std::ifstream f(puzzles);
+    if (!f) throw UsageError("cannot read '" + puzzles + "'");
+    std::vector<double> times;
+    std::array<int, 4> by_level{};
+    std::string text;
+    while (std::getline(f, text)) {
+        if (text.empty()) continue;
+        const numora::Document doc = numora::parse_document(text);
+        const auto t0 = Clock::now();
+        const numora::Grade g = numora::grade(doc.board);
+        times.push_back(ms_since(t0));
+        ++by_level[static_cast<int>(g.level)];
+    }
+    out << line(
+        "grade: %zu puzzles, median %.3f ms, worst %.3f ms; easy %d, medium %d, hard %d, guessing %d\n",
+        times.size(), median(times), worst(times), by_level[0], by_level[1], by_level[2], by_level[3]);
+
+    // Hints on 20 x 20 boards part filled with the solution's digits.
+    std::vector<double> hint_times;
+    std::mt19937_64 rng(7);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto p = numora::gen_seeded(20, seed);
+        for (double share : {0.0, 0.25, 0.5, 0.75, 0.95}) {
+            numora::Board b = *p->board;
+            for (const numora::Pos& q : p->entry_squares)
+                if (std::uniform_real_distribution<>(0, 1)(rng) >= share) b[q[0]][q[1]] = numora::Number{0};
+            const auto t0 = Clock::now();
+            const auto step = numora::next_step(b);
+            hint_times.push_back(ms_since(t0));
+        }
+    }
+    out << line("next step: %zu boards of 20 x 20, median %.3f ms, worst %.3f ms\n", hint_times.size(),
+                median(hint_times), worst(hint_times));
+}
+
+void bench_levels(std::int64_t seeds, std::ostream& out) {
+    out << "generate by level: " << seeds << " seeds per size (ms; share = number cells / all cells)\n";
+    out << " level  size   median     worst   share\n";
+    for (numora::Level level : {numora::Level::easy, numora::Level::medium, numora::Level::hard})
+        for (int n : {5, 7, 10, 12, 15, 20}) {
+            std::vector<double> times, shares;
+            for (std::int64_t s = 0; s < seeds; ++s) {
+                const auto t0 = Clock::now();
+                const auto p = numora::gen_seeded(n, static_cast<std::uint64_t>(s), level);
+                times.push_back(ms_since(t0));
+                shares.push_back(static_cast<double>(p->entry_squares.size()) / (n * n));
+            }
+            out << line("%6s %5d %8.2f %9.2f %7.3f\n", numora::name_of(level), n, median(times), worst(times),
+                        median(shares))
+                << std::flush;
+        }
+}
+
+}  // namespace cli

@@ -1,0 +1,122 @@
+// Solving as a person does: named techniques on candidate sets, easiest
+// first, each step recorded with what it did and why. Grades puzzles and
+// finds the next step for a hint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "numora/board.hpp"
+#include "numora/puzzle.hpp"
+
+namespace numora {
+
+// Bit d-1 stands for digit d.
+using DigitSet = std::uint16_t;
+
+// The levels a puzzle is graded at: the hardest technique its solution needs.
+enum class Level { easy, medium, hard, guessing };
+
+// The techniques, easiest first. Each step changes one square.
+enum class Technique {
+    // easy: the square's runs, each by its combinations that hold the digits
+    // already placed in it (so the last open square of a run is its sum less
+    // the others), and the digits already placed.
+    run_combinations,
+    // medium: what a run's open squares still have to make: the other open
+    // squares make at least their smallest digits, at most their largest.
+    remaining_sum,
+    // medium: a digit every combination of the run has fits one square only.
+    only_square,
+    // medium: the run's two open squares make a known total, so a digit stays
+    // only while its partner can go in the other square.
+    pair_sum,
+    // hard: combinations of the run that need a digit none of its open
+    // squares can take are out.
+    crossing_combinations,
+    // hard: two to four open squares of a run that can hold only as many
+    // digits between them keep those digits from the run's other squares.
+    subset,
+};
+
+Level level_of(Technique t);
+const char* name_of(Technique t);  // "run combinations", ...
+const char* name_of(Level l);      // "easy", "medium", "hard", "guessing"
+
+// A run as the player finds it: by the clue square that heads it.
+struct RunRef {
+    Pos clue{};
+    bool across = true;
+    int sum = 0;
+    int length = 0;
+    bool operator==(const RunRef&) const = default;
+};
+
+// One run's part in a step's reason.
+struct RunPart {
+    RunRef run;
+    // The combinations the step went by, as digit sets (see Step).
+    std::vector<DigitSet> combos;
+    // Digits already placed in the run when the step was taken.
+    DigitSet used = 0;
+    bool operator==(const RunPart&) const = default;
+};
+
+struct Step {
+    Technique technique = Technique::run_combinations;
+    Level level = Level::easy;
+    Pos at{};              // the square the step is about
+    int placed = 0;        // the digit it places there; 0 when it only rules digits out
+    DigitSet removed = 0;  // the digits it rules out there (for a placement, the others still open)
+    DigitSet left = 0;     // the square's candidates after the step
+    // The runs of the reason, the one it turns on first.
+    //  run_combinations: the square's runs (one or two) with their
+    //    combinations that hold the run's placed digits; a digit is out when
+    //    none of a run's has it or when it is already in that run.
+    //  remaining_sum: the run; combos empty.
+    //  only_square: the run, its combinations that hold its placed digits
+    //    (every one has `digits`).
+    //  pair_sum: the run; combos empty.
+    //  crossing_combinations: the run, the combinations still possible.
+    //  subset: the run; combos empty.
+    std::vector<RunPart> runs;
+    int rest_sum = 0;     // remaining_sum, pair_sum: what the run's open squares make
+    int rest_length = 0;  // ... and how many they are
+    int others_low = 0;   // remaining_sum: the least and the most the other open
+    int others_high = 0;  // squares (`squares`) can make
+    //  only_square: the digit; pair_sum: the partners the other square cannot
+    //  take; crossing_combinations: the digits no open square can take;
+    //  subset: the digits the squares hold between them.
+    DigitSet digits = 0;
+    //  remaining_sum: the run's other open squares; pair_sum: the other open
+    //  square; subset: the squares holding `digits`.
+    std::vector<Pos> squares;
+    bool operator==(const Step&) const = default;
+};
+
+struct Grade {
+    Level level = Level::easy;  // guessing when the ladder does not finish
+    int steps = 0;
+    std::vector<Step> log;
+};
+
+// Grades a puzzle as a player meets it (number cells are unknowns whatever
+// they hold).
+Grade grade(const Board& puzzle);
+
+// The next step from the board as it stands: the player's digits taken as
+// given, every empty (0) square starting from all nine digits. Nothing when
+// the ladder finds no step, the board is full, a square holds a value outside
+// 0..9, or the digits contradict the clues.
+std::optional<Step> next_step(const Board& board);
+
+// Unique, symmetric puzzles that the ladder solves with no guessing, needing
+// that level's techniques and none harder (at least one step at the level for
+// medium and hard). Throws std::invalid_argument for n outside 5..20 or for
+// Level::guessing.
+std::unique_ptr<Numora> gen_random(int n, Level level);
+std::unique_ptr<Numora> gen_seeded(int n, std::uint64_t seed, Level level);
+
+}  // namespace numora

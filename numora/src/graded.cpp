@@ -1,0 +1,209 @@
+// Puzzles made for a level: digits filled at random, then changed one at a
+// time until the ladder, held to the level's techniques, solves the puzzle.
+// Sound steps that reach every digit prove the solution unique, so no search
+// is needed; the ladder's fixed point is also what steers the changes.
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+
+#include "fill.hpp"
+#include "ladder.hpp"
+#include "numora/deduce.hpp"
+
+namespace numora {
+
+namespace {
+
+using namespace detail;
+
+// Steering knobs per level (easy, medium, hard), set by measurement
+// (numora bench --levels).
+constexpr int refills_per_layout = 3;
+constexpr std::size_t tries_per_step[] = {6, 4, 4};  // candidate changes judged by the ladder
+constexpr int stall_steps[] = {15, 25, 25};          // steps without progress before a random change
+constexpr int steps_per_cell[] = {4, 2, 2};          // steps allowed per fill, per cell
+constexpr int polish_per_cell[] = {1, 1, 1};         // polishing changes before steering, per cell
+constexpr std::size_t tabu_length = 6;
+
+double unit(Rng& rng) {
+    return static_cast<double>(rng() >> 11) * 0x1p-53;
+}
+
+class GradedMaker {
+public:
+    GradedMaker(const Layout& white, Level level, Rng& rng)
+        : ladder_(shape_of(white)), level_(level), rng_(rng) {}
+
+    const Shape& shape() const { return ladder_.shape; }
+
+    bool make(Digits& sol) {
+        Filler filler(ladder_.shape, rng_);
+        const int cells = static_cast<int>(ladder_.shape.cells.size());
+        for (int refill = 0; refill < refills_per_layout; ++refill) {
+            if (!filler.fill(sol, 20L * cells + 1000)) continue;
+            set_sums(sol);
+            polish(sol, polish_per_cell[lv_] * cells);
+            tabu_.clear();
+            // Easy puzzles are steered first to medium ones, which is quick,
+            // then on from there: from a random fill the easy techniques alone
+            // leave long plateaus.
+            steer_ = level_ == Level::easy ? Level::medium : level_;
+            int open = cells, best = cells + 1, since = 0;
+            for (int step = 0; step < steps_per_cell[lv_] * cells; ++step) {
+                const Ladder::Outcome o = judge(open);
+                if (o.solved && steer_ != level_) {
+                    steer_ = level_;
+                    best = cells + 1;
+                    continue;
+                }
+                if (o.solved && (level_ == Level::easy || o.level == level_)) return true;
+                // Too easy: unsettle a cell so the steering finds another way in.
+                // Stalled: a change at random gets the steering off a plateau.
+                if (open < best) best = open, since = 0;
+                const bool unsettle = o.solved || ++since > stall_steps[lv_];
+                if (unsettle) since = 0, best = cells + 1;
+                std::vector<char> where(sol.size(), 0);
+                for (std::size_t c = 0; c < sol.size(); ++c) where[c] = o.solved || !single(ladder_.cand[c]);
+                if (!repair(sol, where, unsettle)) break;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Move {
+        double score;
+        int cell;
+        int digit;
+    };
+
+    Ladder ladder_;
+    Level level_;
+    int lv_ = static_cast<int>(level_);
+    Level steer_ = Level::easy;  // the techniques the steering judges by now
+    Rng& rng_;
+    std::vector<int> tabu_;  // cells changed lately: changing them back would cycle
+
+    Ladder::Outcome judge(int& open) {
+        ladder_.reset();
+        const Ladder::Outcome o = ladder_.close(steer_);
+        open = o.broken ? 1 << 20 : ladder_.open_cells();
+        return o;
+    }
+
+    void set_sums(const Digits& sol) {
+        Shape& s = ladder_.shape;
+        for (Run& r : s.runs) {
+            r.sum = 0;
+            for (int i = 0; i < r.len; ++i) r.sum += sol[s.run_cells[r.start + i]];
+        }
+    }
+
+    Mask run_digits(const Digits& sol, int run, int except) const {
+        if (run < 0) return 0;
+        const Shape& s = ladder_.shape;
+        const Run& r = s.runs[run];
+        Mask m = 0;
+        for (int i = 0; i < r.len; ++i)
+            if (s.run_cells[r.start + i] != except) m |= digit_bit(sol[s.run_cells[r.start + i]]);
+        return m;
+    }
+
+    void apply(Digits& sol, const Move& m) {
+        Shape& s = ladder_.shape;
+        const int delta = m.digit - sol[m.cell];
+        sol[m.cell] = static_cast<std::uint8_t>(m.digit);
+        for (int r : s.runs_of[m.cell])
+            if (r >= 0) s.runs[r].sum += delta;
+    }
+
+    // Pushes sums towards those with few combinations, by changes one cell at
+    // a time that do not add to the combinations of its two runs; the ladder
+    // then starts from a puzzle much nearer to one it solves.
+    void polish(Digits& sol, int rounds) {
+        const Shape& s = ladder_.shape;
+        const int cells = static_cast<int>(sol.size());
+        for (int i = 0; i < rounds; ++i) {
+            const int c = below(rng_, cells);
+            const auto [h, v] = s.runs_of[c];
+            const Mask taken = run_digits(sol, h, c) | run_digits(sol, v, c);
+            int best = sol[c], best_score = 1 << 30;
+            for (int d = 1; d <= 9; ++d) {
+                if (d != sol[c] && (taken & digit_bit(d))) continue;
+                int score = 1;
+                for (int r : {h, v})
+                    if (r >= 0) score *= combos(s.runs[r].sum - sol[c] + d, s.runs[r].len).count;
+                if (score < best_score || (score == best_score && below(rng_, 2)))
+                    best = d, best_score = score;
+            }
+            apply(sol, {0, c, best});
+        }
+    }
+
+    // Ranks digit changes in the marked cells by how few combinations the two
+    // new sums allow (plus noise), then keeps the best of a few by how many
+    // cells the ladder leaves open after them. A puzzle the ladder found too
+    // easy takes a change at random instead.
+    bool repair(Digits& sol, const std::vector<char>& where, bool unsettle) {
+        const Shape& s = ladder_.shape;
+        std::vector<Move> moves;
+        for (int c = 0; c < static_cast<int>(sol.size()); ++c) {
+            if (!where[c] || std::find(tabu_.begin(), tabu_.end(), c) != tabu_.end()) continue;
+            const auto [h, v] = s.runs_of[c];
+            const Mask taken = run_digits(sol, h, c) | run_digits(sol, v, c);
+            for (int d = 1; d <= 9; ++d) {
+                if (d == sol[c] || (taken & digit_bit(d))) continue;
+                double score = 1;
+                for (int r : {h, v})
+                    if (r >= 0) score *= combos(s.runs[r].sum - sol[c] + d, s.runs[r].len).count;
+                moves.push_back({unsettle ? unit(rng_) : score + 2 * unit(rng_), c, d});
+            }
+        }
+        if (moves.empty()) return false;
+        const std::size_t tries = unsettle ? 1 : std::min(tries_per_step[lv_], moves.size());
+        std::partial_sort(moves.begin(), moves.begin() + tries, moves.end(),
+                          [](const Move& a, const Move& b) { return a.score < b.score; });
+        std::size_t best = 0;
+        int best_open = -1;
+        for (std::size_t i = 0; tries > 1 && i < tries; ++i) {
+            const Move undo{0, moves[i].cell, sol[moves[i].cell]};
+            apply(sol, moves[i]);
+            int open = 0;
+            judge(open);
+            apply(sol, undo);
+            if (best_open < 0 || open < best_open) best_open = open, best = i;
+        }
+        apply(sol, moves[best]);
+        tabu_.push_back(moves[best].cell);
+        if (tabu_.size() > tabu_length) tabu_.erase(tabu_.begin());
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Numora> gen_seeded(int n, std::uint64_t seed, Level level) {
+    if (n < 5 || n > 20) throw std::invalid_argument("size must be 5 to 20");
+    if (level == Level::guessing) throw std::invalid_argument("no puzzles are made for guessing");
+    // Another stream than the plain generator's for the same seed.
+    Rng rng((seed * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(n)) ^
+            (0xd1b54a32d192ed03ULL * (static_cast<std::uint64_t>(level) + 1)));
+    for (;;) {
+        const Layout white = make_layout(n, white_target(n), rng);
+        if (white.empty()) continue;
+        GradedMaker maker(white, level, rng);
+        Digits sol;
+        if (maker.make(sol)) return std::make_unique<Numora>(n, board_of(n, maker.shape(), sol));
+    }
+}
+
+std::unique_ptr<Numora> gen_random(int n, Level level) {
+    std::random_device dev;
+    const std::uint64_t seed =
+        (static_cast<std::uint64_t>(dev()) << 32) ^ dev() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return gen_seeded(n, seed, level);
+}
+
+}  // namespace numora

@@ -1,0 +1,164 @@
+#include "board/hint_words.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+using namespace numora;
+
+namespace {
+
+DigitSet set(std::initializer_list<int> digits) {
+    DigitSet s = 0;
+    for (int d : digits) s |= static_cast<DigitSet>(1u << (d - 1));
+    return s;
+}
+
+RunRef across(int x, int y, int sum, int len) {
+    return {{x, y}, true, sum, len};
+}
+RunRef down(int x, int y, int sum, int len) {
+    return {{x, y}, false, sum, len};
+}
+
+Step step(Technique t, Pos at, DigitSet removed, DigitSet left, std::vector<RunPart> runs) {
+    Step s;
+    s.technique = t;
+    s.level = level_of(t);
+    s.at = at;
+    s.removed = removed;
+    s.left = left;
+    if (std::popcount(static_cast<unsigned>(left)) == 1)
+        s.placed = std::countr_zero(static_cast<unsigned>(left)) + 1;
+    s.runs = std::move(runs);
+    return s;
+}
+
+// 2 x 2 squares: down 4 in 2 and 3 in 2, across 3 in 2 and 4 in 2.
+Board tiny(Number a = 0) {
+    return {
+        {Blank{}, Clue{3, 0}, Clue{4, 0}}, {Clue{0, 4}, a, Number{0}}, {Clue{0, 3}, Number{0}, Number{0}}};
+}
+
+}  // namespace
+
+TEST(HintWords, StepsFoundOnATinyBoard) {
+    const auto first = next_step(tiny());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(board::explain(*first), "Must be 1: across 3 in 2 is 1 and 2, and down 4 in 2 is 1 and 3.");
+    EXPECT_EQ(board::explain_at(*first),
+              "2 2 must be 1: across 3 in 2 is 1 and 2, and down 4 in 2 is 1 and 3.");
+    const auto beside = next_step(tiny(1));
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(board::explain_at(*beside), "3 2 must be 2: across 3 in 2 already has 1, leaving 2.");
+}
+
+TEST(HintWords, EachTechniqueWordForWord) {
+    using T = Technique;
+    const DigitSet all = 0x1ff;
+    struct Case {
+        Step s;
+        const char* said;
+        const char* said_at;
+    };
+    Step remaining = step(T::remaining_sum, {2, 3}, set({8, 9}), set({1, 2, 3, 4, 5, 6, 7}),
+                          {{across(0, 3, 17, 3), {}, 0}});
+    remaining.rest_sum = 17, remaining.rest_length = 3, remaining.others_low = 10, remaining.others_high = 15;
+    Step remaining_used =
+        step(T::remaining_sum, {2, 3}, set({1, 2}), set({3, 4, 5, 6}), {{across(0, 3, 22, 4), {}, set({5})}});
+    remaining_used.rest_sum = 17, remaining_used.rest_length = 3;
+    remaining_used.others_low = 3, remaining_used.others_high = 14;
+    Step last_two = step(T::remaining_sum, {2, 3}, set({1}), set({2, 3}), {{down(2, 0, 9, 3), {}, set({4})}});
+    last_two.rest_sum = 5, last_two.rest_length = 2, last_two.others_low = 2, last_two.others_high = 3;
+    Step only = step(T::only_square, {4, 2}, all & ~set({1}), set({1}),
+                     {{down(4, 0, 8, 3), {set({1, 2, 5}), set({1, 3, 4})}, 0}});
+    only.digits = set({1});
+    Step only_one =
+        step(T::only_square, {4, 2}, set({8, 9}), set({7}), {{across(1, 2, 24, 3), {set({7, 8, 9})}, 0}});
+    only_one.digits = set({7});
+    Step pair = step(T::pair_sum, {2, 2}, set({2, 4}), set({3, 5}), {{across(1, 2, 11, 2), {}, 0}});
+    pair.rest_sum = 11, pair.rest_length = 2, pair.digits = set({7, 9}), pair.squares = {{3, 2}};
+    Step pair_used =
+        step(T::pair_sum, {2, 2}, set({2}), set({3, 5}), {{across(1, 2, 16, 4), {}, set({1, 4})}});
+    pair_used.rest_sum = 11, pair_used.rest_length = 2, pair_used.digits = set({9}),
+    pair_used.squares = {{3, 2}};
+    Step crossing = step(T::crossing_combinations, {5, 1}, set({4, 6, 7}), set({2, 3, 5}),
+                         {{across(3, 1, 10, 3), {set({2, 3, 5})}, 0}});
+    crossing.digits = set({1});
+    Step crossing_many = step(
+        T::crossing_combinations, {5, 1}, set({9}), set({1, 2, 3, 4, 5, 6, 7, 8}),
+        {{across(3, 1, 15, 3),
+          {set({1, 6, 8}), set({2, 5, 8}), set({2, 6, 7}), set({3, 4, 8}), set({3, 5, 7}), set({4, 5, 6})},
+          0}});
+    crossing_many.digits = set({9});
+    Step pairs = step(T::subset, {2, 4}, set({2, 3}), set({1, 4, 5}), {{down(2, 0, 20, 5), {}, 0}});
+    pairs.digits = set({2, 3}), pairs.squares = {{2, 3}, {2, 5}};
+    Step triple = step(T::subset, {2, 4}, set({6}), set({8, 9}), {{down(2, 0, 30, 5), {}, 0}});
+    triple.digits = set({1, 2, 6}), triple.squares = {{2, 1}, {2, 2}, {2, 3}};
+
+    for (const Case& c : {
+             Case{step(T::run_combinations, {2, 3}, all & ~set({1}), set({1}),
+                       {{down(2, 1, 4, 2), {set({1, 3})}, 0},
+                        {across(0, 3, 12, 3), {set({1, 3, 8}), set({2, 3, 7}), set({3, 4, 5})}, set({3})}}),
+                  "Must be 1: down 4 in 2 is 1 and 3, and 3 is already in the across run.",
+                  "3 4 must be 1: down 4 in 2 is 1 and 3, and 3 is already in the across run."},
+             Case{step(T::run_combinations, {2, 3}, set({8, 9}), set({1, 2, 3, 4, 5, 6, 7}),
+                       {{across(1, 3, 10, 3),
+                         {set({1, 2, 7}), set({1, 3, 6}), set({1, 4, 5}), set({2, 3, 5})},
+                         0}}),
+                  "Not 8 or 9: across 10 in 3 leaves at most 7 here.",
+                  "3 4 cannot be 8 or 9: across 10 in 3 leaves at most 7 here."},
+             Case{step(T::run_combinations, {1, 1}, set({1, 2, 3, 4}), set({5, 6, 7, 8, 9}),
+                       {{down(1, 0, 22, 3), {set({5, 8, 9}), set({6, 7, 9})}, 0}}),
+                  "Not 1, 2, 3 or 4: down 22 in 3 needs at least 5 here.",
+                  "2 2 cannot be 1, 2, 3 or 4: down 22 in 3 needs at least 5 here."},
+             Case{step(T::run_combinations, {1, 1}, all & ~set({1, 3}), set({1, 3}),
+                       {{down(1, 0, 4, 2), {set({1, 3})}, 0}}),
+                  "Only 1 or 3: down 4 in 2 is 1 and 3.", "2 2 can only be 1 or 3: down 4 in 2 is 1 and 3."},
+             Case{step(T::run_combinations, {1, 1}, set({4, 8, 9}), set({1, 2, 3, 5, 6, 7}),
+                       {{down(1, 0, 8, 2), {set({1, 7}), set({2, 6}), set({3, 5})}, 0}}),
+                  "Not 4, 8 or 9: down 8 in 2 is 1 and 7, 2 and 6 or 3 and 5.",
+                  "2 2 cannot be 4, 8 or 9: down 8 in 2 is 1 and 7, 2 and 6 or 3 and 5."},
+             Case{step(T::run_combinations, {2, 1}, set({3, 4}), set({6, 7, 8, 9}),
+                       {{across(0, 1, 20, 3), {set({5, 6, 9}), set({5, 7, 8})}, set({5})}}),
+                  "Not 3 or 4: across 20 in 3 already has 5, leaving 15 in 2: 6 and 9 or 7 and 8.",
+                  "3 2 cannot be 3 or 4: across 20 in 3 already has 5, leaving 15 in 2: 6 and 9 or 7 and 8."},
+             Case{step(T::run_combinations, {3, 1}, set({4, 5}), set({3}),
+                       {{across(0, 1, 20, 3), {set({3, 8, 9})}, set({8, 9})}}),
+                  "Must be 3: across 20 in 3 already has 8 and 9, leaving 3.",
+                  "4 2 must be 3: across 20 in 3 already has 8 and 9, leaving 3."},
+             Case{remaining, "Not 8 or 9: the other open squares of across 17 in 3 make at least 10.",
+                  "3 4 cannot be 8 or 9: the other open squares of across 17 in 3 make at least 10."},
+             Case{remaining_used,
+                  "Not 1 or 2: across 22 in 4 has 17 left, and its other open squares make at most 14.",
+                  "3 4 cannot be 1 or 2: across 22 in 4 has 17 left, and its other open squares make at most "
+                  "14."},
+             Case{last_two, "Not 1: down 9 in 3 has 5 left, and its other open square is at most 3.",
+                  "3 4 cannot be 1: down 9 in 3 has 5 left, and its other open square is at most 3."},
+             Case{only, "Must be 1: down 8 in 3 needs a 1, and no other square of it can take 1.",
+                  "5 3 must be 1: down 8 in 3 needs a 1, and no other square of it can take 1."},
+             Case{only_one, "Must be 7: across 24 in 3 is 7 8 and 9, and no other square of it can take 7.",
+                  "5 3 must be 7: across 24 in 3 is 7 8 and 9, and no other square of it can take 7."},
+             Case{pair, "Not 2 or 4: the other square of across 11 in 2, 4 3, cannot be 7 or 9.",
+                  "3 3 cannot be 2 or 4: the other square of across 11 in 2, 4 3, cannot be 7 or 9."},
+             Case{pair_used, "Not 2: across 16 in 4 has 11 left for this square and 4 3, which cannot be 9.",
+                  "3 3 cannot be 2: across 16 in 4 has 11 left for this square and 4 3, which cannot be 9."},
+             Case{
+                 crossing, "Not 4, 6 or 7: no open square of across 10 in 3 can take 1, so it is 2 3 and 5.",
+                 "6 2 cannot be 4, 6 or 7: no open square of across 10 in 3 can take 1, so it is 2 3 and 5."},
+             Case{crossing_many,
+                  "Not 9: no open square of across 15 in 3 can take 9, so none of its combinations left has "
+                  "9.",
+                  "6 2 cannot be 9: no open square of across 15 in 3 can take 9, so none of its combinations "
+                  "left "
+                  "has 9."},
+             Case{pairs, "Not 2 or 3: 3 4 and 3 6 of down 20 in 5 hold 2 and 3 between them.",
+                  "3 5 cannot be 2 or 3: 3 4 and 3 6 of down 20 in 5 hold 2 and 3 between them."},
+             Case{triple, "Not 6: 3 2, 3 3 and 3 4 of down 30 in 5 hold 1 2 and 6 between them.",
+                  "3 5 cannot be 6: 3 2, 3 3 and 3 4 of down 30 in 5 hold 1 2 and 6 between them."},
+         }) {
+        EXPECT_EQ(board::explain(c.s), c.said);
+        EXPECT_EQ(board::explain_at(c.s), c.said_at);
+    }
+}

@@ -1,0 +1,121 @@
+#include "numora/deduce.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <string>
+
+#include "numora/document.hpp"
+
+using namespace numora;
+
+namespace {
+
+std::vector<Document> read_jsonl(const std::string& name) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/" + name);
+    std::vector<Document> docs;
+    for (std::string line; std::getline(f, line);)
+        if (!line.empty()) docs.push_back(parse_document(line));
+    return docs;
+}
+
+DigitSet bit(int d) {
+    return static_cast<DigitSet>(1u << (d - 1));
+}
+
+// 2 x 2 squares under a row and a column of clues:
+//   .      [0,4]  [0,3]
+//   [3,0]  a      b
+//   [4,0]  c      d
+// down 4 in 2 is 1 and 3, down 3 in 2 is 1 and 2, across 3 in 2 is 1 and 2,
+// across 4 in 2 is 1 and 3: a 1, b 2, c 3, d 1.
+Board tiny(Number a = 0, Number b = 0, Number c = 0, Number d = 0) {
+    return {{Blank{}, Clue{3, 0}, Clue{4, 0}}, {Clue{0, 4}, a, c}, {Clue{0, 3}, b, d}};
+}
+
+}  // namespace
+
+TEST(Deduce, PublishedPuzzlesAreGradedBySoundSteps) {
+    const std::vector<Document> docs = read_jsonl("published.jsonl");
+    ASSERT_EQ(docs.size(), 499u);
+    std::array<int, 4> by_level{};
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        const Board& b = docs[i].board;
+        const Grade g = grade(b);
+        ++by_level[static_cast<int>(g.level)];
+        ASSERT_EQ(g.steps, static_cast<int>(g.log.size()));
+        for (const Step& s : g.log) {
+            const int digit = static_cast<int>(std::get<Number>(b[s.at[0]][s.at[1]]));
+            ASSERT_FALSE(s.removed & bit(digit))
+                << "puzzle " << i << " rules out its own digit at " << s.at[0] << "," << s.at[1] << " by "
+                << name_of(s.technique);
+            if (s.placed) {
+                ASSERT_EQ(s.placed, digit) << "puzzle " << i;
+            }
+            ASSERT_EQ(s.level, level_of(s.technique));
+            ASSERT_LE(s.level, g.level == Level::guessing ? Level::hard : g.level);
+            ASSERT_FALSE(s.runs.empty());
+        }
+    }
+    // Known answer: the published set by level.
+    EXPECT_EQ(by_level, (std::array<int, 4>{114, 289, 50, 46}));
+}
+
+TEST(Deduce, KnownGrades) {
+    const std::vector<Document> docs = read_jsonl("published.jsonl");
+    ASSERT_GE(docs.size(), 3u);
+    std::vector<std::pair<Level, int>> got;
+    for (int i = 0; i < 3; ++i) {
+        const Grade g = grade(docs[i].board);
+        got.push_back({g.level, g.steps});
+    }
+    const std::vector<std::pair<Level, int>> want = {{Level::easy, 69}, {Level::easy, 70}, {Level::easy, 70}};
+    EXPECT_EQ(got, want);
+}
+
+TEST(Deduce, TwoSolutionsIsGuessing) {
+    const std::vector<Document> docs = read_jsonl("ambiguous.jsonl");
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(grade(docs[0].board).level, Level::guessing);
+}
+
+TEST(Deduce, TinyBoardIsEasyInFourPlacements) {
+    const Grade g = grade(tiny());
+    EXPECT_EQ(g.level, Level::easy);
+    ASSERT_EQ(g.steps, 4);
+    for (const Step& s : g.log) EXPECT_NE(s.placed, 0);
+}
+
+TEST(Deduce, NextStepPlacesFirstInReadingOrder) {
+    const auto s = next_step(tiny());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->technique, Technique::run_combinations);
+    EXPECT_EQ(s->level, Level::easy);
+    EXPECT_EQ(s->at, (Pos{1, 1}));
+    EXPECT_EQ(s->placed, 1);
+    EXPECT_EQ(s->removed, 0x1fe);
+    EXPECT_EQ(s->left, bit(1));
+    ASSERT_EQ(s->runs.size(), 2u);
+    // Both runs rule out seven digits; across is taken first.
+    EXPECT_EQ(s->runs[0].run, (RunRef{{0, 1}, true, 3, 2}));
+    EXPECT_EQ(s->runs[0].combos, (std::vector<DigitSet>{static_cast<DigitSet>(bit(1) | bit(2))}));
+    EXPECT_EQ(s->runs[1].run, (RunRef{{1, 0}, false, 4, 2}));
+    EXPECT_EQ(s->runs[1].combos, (std::vector<DigitSet>{static_cast<DigitSet>(bit(1) | bit(3))}));
+
+    // The player's 1 is taken as given: the square beside it follows.
+    const auto t = next_step(tiny(1));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->at, (Pos{2, 1}));
+    EXPECT_EQ(t->placed, 2);
+    EXPECT_EQ(t->runs[0].used, bit(1));
+}
+
+TEST(Deduce, NextStepGivesNothingForBadOrFullBoards) {
+    EXPECT_FALSE(next_step(tiny(1, 2, 3, 1)));  // full
+    EXPECT_FALSE(next_step(tiny(10)));          // not a digit
+    EXPECT_FALSE(next_step(tiny(-1)));
+    EXPECT_FALSE(next_step(tiny(1, 1)));        // 1 twice across
+    EXPECT_FALSE(next_step(tiny(0, 0, 0, 3)));  // no combination of down 3 in 2 has 3
+    EXPECT_FALSE(next_step(tiny(1, 2, 3, 2)));  // across 4 in 2 adds up to 5
+}

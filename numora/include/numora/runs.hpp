@@ -27,7 +27,8 @@ struct RunRef {
 
 // For a number cell: the run it belongs to in that direction. For a clue
 // cell: the run it heads that way. Nothing for blank cells, for a 0 sum, or
-// for a number cell that no clue sum heads that way.
+// for a number cell that no clue sum heads that way. On a board the game
+// would refuse, a clue's run may have no cells.
 std::optional<RunRef> run_at(const Board& b, Pos p, Dir d);
 
 // How a run stands now. A cell holding 0 is empty; any other value (a typed
@@ -53,7 +54,9 @@ std::vector<DigitSet> run_combinations(const Board& b, const RunRef& r);
 
 // The digits a square's runs still allow it: for each of its runs, the digits
 // of that run's combinations less the digits already placed in the run;
-// intersected over its runs. 0 for a square that is not a number cell.
+// intersected over its runs. 0 for a square that is not a number cell. The
+// square's own entry is left out (what else could go there is the question),
+// and a run it does not belong to allows every digit.
 DigitSet allowed_candidates(const Board& b, Pos p);
 
 // A check of the board in play.

@@ -9,7 +9,7 @@ namespace {
 
 using numora::DigitSet;
 using numora::RunPart;
-using numora::RunRef;
+using numora::RunId;
 using numora::Step;
 using numora::Technique;
 
@@ -56,12 +56,12 @@ std::string combinations(const std::vector<DigitSet>& sets) {
     return out;
 }
 
-std::string run_name(const RunRef& r) {
+std::string run_name(const RunId& r) {
     return std::string(r.across ? "across " : "down ") + std::to_string(r.sum) + " in " +
            std::to_string(r.length);
 }
 
-std::string direction(const RunRef& r) {
+std::string direction(const RunId& r) {
     return r.across ? "across" : "down";
 }
 

@@ -105,9 +105,9 @@ void Ladder::reset() {
     cand.assign(shape.cells.size(), all_digits);
 }
 
-RunRef Ladder::run_ref(int r) const {
+RunId Ladder::run_ref(int r) const {
     const Run& run = shape.runs[r];
-    RunRef ref;
+    RunId ref;
     ref.across = across_[r];
     ref.sum = static_cast<int>(run.sum);
     ref.length = run.len;

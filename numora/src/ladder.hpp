@@ -36,7 +36,7 @@ public:
     // in `log`; stops after `limit` steps when limit > 0.
     Outcome walk(Level top, std::vector<Step>& log, std::size_t limit = 0);
 
-    RunRef run_ref(int run) const;
+    RunId run_ref(int run) const;
     int open_cells() const { return open_; }
 
 private:

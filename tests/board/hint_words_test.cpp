@@ -15,10 +15,10 @@ DigitSet set(std::initializer_list<int> digits) {
     return s;
 }
 
-RunRef across(int x, int y, int sum, int len) {
+RunId across(int x, int y, int sum, int len) {
     return {{x, y}, true, sum, len};
 }
-RunRef down(int x, int y, int sum, int len) {
+RunId down(int x, int y, int sum, int len) {
     return {{x, y}, false, sum, len};
 }
 

@@ -98,9 +98,9 @@ TEST(Deduce, NextStepPlacesFirstInReadingOrder) {
     EXPECT_EQ(s->left, bit(1));
     ASSERT_EQ(s->runs.size(), 2u);
     // Both runs rule out seven digits; across is taken first.
-    EXPECT_EQ(s->runs[0].run, (RunRef{{0, 1}, true, 3, 2}));
+    EXPECT_EQ(s->runs[0].run, (RunId{{0, 1}, true, 3, 2}));
     EXPECT_EQ(s->runs[0].combos, (std::vector<DigitSet>{static_cast<DigitSet>(bit(1) | bit(2))}));
-    EXPECT_EQ(s->runs[1].run, (RunRef{{1, 0}, false, 4, 2}));
+    EXPECT_EQ(s->runs[1].run, (RunId{{1, 0}, false, 4, 2}));
     EXPECT_EQ(s->runs[1].combos, (std::vector<DigitSet>{static_cast<DigitSet>(bit(1) | bit(3))}));
 
     // The player's 1 is taken as given: the square beside it follows.

@@ -45,18 +45,18 @@ Level level_of(Technique t);
 const char* name_of(Technique t);  // "run combinations", ...
 const char* name_of(Level l);      // "easy", "medium", "hard", "guessing"
 
-// A run as the player finds it: by the clue square that heads it.
-struct RunRef {
+// A run named as the player finds it: by the clue square that heads it.
+struct RunId {
     Pos clue{};
     bool across = true;
     int sum = 0;
     int length = 0;
-    bool operator==(const RunRef&) const = default;
+    bool operator==(const RunId&) const = default;
 };
 
 // One run's part in a step's reason.
 struct RunPart {
-    RunRef run;
+    RunId run;
     // The combinations the step went by, as digit sets (see Step).
     std::vector<DigitSet> combos;
     // Digits already placed in the run when the step was taken.

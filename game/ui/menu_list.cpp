@@ -20,7 +20,8 @@ wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading, co
     dc.SetFont(font);
     wxSize text = dc.GetTextExtent(heading);
     for (const wxString& r : rows) text.x = std::max(text.x, dc.GetTextExtent(r).x);
-    const int row_height = text.y * 4 / 3;
+    // GTK pads a row by a few pixels round the text line.
+    const int row_height = text.y + text.y / 4;
     const int width = text.x + 4 * text.y;
     list->AppendTextColumn(heading, wxDATAVIEW_CELL_INERT, width);
     // After the column: GTK fixes the height through the column's renderer.
@@ -41,7 +42,7 @@ wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading, co
     // The GTK list asks for almost no room of its own; a player should see
     // every row without scrolling where the screen allows it.
     const int screen_height = wxDisplay(parent).GetClientArea().height;
-    const int height = std::min((static_cast<int>(rows.size()) + 1) * row_height + text.y / 2, screen_height * 3 / 4);
+    const int height = std::min((static_cast<int>(rows.size()) + 1) * row_height + 4, screen_height * 3 / 4);
     list->SetMinSize(wxSize(width + 2 * text.y, height));
     return list;
 }

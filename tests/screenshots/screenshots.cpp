@@ -23,7 +23,8 @@ wxString shot_path(const char* name) {
 }
 
 void save(const char* name) {
-    wxInitAllImageHandlers();
+    static const bool handlers = (wxImage::AddHandler(new wxPNGHandler), true);
+    (void)handlers;
     ASSERT_TRUE(gt::grab_screen().SaveFile(shot_path(name), wxBITMAP_TYPE_PNG)) << name;
 }
 

@@ -1,9 +1,9 @@
 #include "board/board_renderer.hpp"
 
+#include <wx/dc.h>
+
 #include <algorithm>
 #include <string>
-
-#include <wx/dc.h>
 
 namespace {
 
@@ -73,8 +73,8 @@ void BoardRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect& rect,
             for (int d = 1; d <= 9; ++d) {
                 if (!(marks & (1u << (d - 1)))) continue;
                 const int i = (d - 1) % 3, j = (d - 1) / 3;
-                const wxRect box(inner.x + inner.width * i / 3, inner.y + inner.height * j / 3, inner.width / 3,
-                                 inner.height / 3);
+                const wxRect box(inner.x + inner.width * i / 3, inner.y + inner.height * j / 3,
+                                 inner.width / 3, inner.height / 3);
                 draw_centred(dc, std::to_string(d), small, box);
             }
         }

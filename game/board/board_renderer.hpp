@@ -5,11 +5,11 @@
 // board screen's own and stay as they are.
 #pragma once
 
+#include <wx/grid.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include <wx/grid.h>
 
 #include "numora/board.hpp"
 #include "numora/puzzle.hpp"

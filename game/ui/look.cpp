@@ -1,9 +1,9 @@
 #include "ui/look.hpp"
 
+#include <wx/settings.h>
+
 #include <algorithm>
 #include <cstdlib>
-
-#include <wx/settings.h>
 
 Look standard_look() {
     Look l;
@@ -75,14 +75,22 @@ wxFont pixel_font(int px, bool bold, bool italic = false) {
 
 }  // namespace
 
-wxFont digit_font(int cell, bool italic) { return pixel_font(cell * 4 / 5, true, italic); }
+wxFont digit_font(int cell, bool italic) {
+    return pixel_font(cell * 4 / 5, true, italic);
+}
 
 // Two digits of this size fit in each half of the split cell.
-wxFont sum_font(int cell) { return pixel_font(cell * 38 / 100, true); }
+wxFont sum_font(int cell) {
+    return pixel_font(cell * 38 / 100, true);
+}
 
-wxFont candidate_font(int cell) { return pixel_font(cell * 30 / 100, false); }
+wxFont candidate_font(int cell) {
+    return pixel_font(cell * 30 / 100, false);
+}
 
-int cursor_width(int cell) { return std::clamp(cell / 8, 3, 12); }
+int cursor_width(int cell) {
+    return std::clamp(cell / 8, 3, 12);
+}
 
 wxFont menu_font() {
     wxFont f = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);

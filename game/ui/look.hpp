@@ -8,17 +8,17 @@
 
 struct Look {
     bool high_contrast = false;
-    wxColour background;    // behind the board and the menus
-    wxColour clue_fill;     // clue and blank cells
-    wxColour blank_hatch;   // hatching over blank cells; invalid for none
-    wxColour clue_text;     // the sums
-    wxColour clue_line;     // the diagonal splitting a clue cell
-    wxColour entry_fill;    // entry squares
-    wxColour entry_text;    // their digits and candidates
-    wxColour fixed_fill;    // number cells the player cannot change
+    wxColour background;   // behind the board and the menus
+    wxColour clue_fill;    // clue and blank cells
+    wxColour blank_hatch;  // hatching over blank cells; invalid for none
+    wxColour clue_text;    // the sums
+    wxColour clue_line;    // the diagonal splitting a clue cell
+    wxColour entry_fill;   // entry squares
+    wxColour entry_text;   // their digits and candidates
+    wxColour fixed_fill;   // number cells the player cannot change
     wxColour fixed_text;
     wxColour grid_line;
-    wxColour cursor;        // the frame round the cell under the cursor
+    wxColour cursor;  // the frame round the cell under the cursor
 };
 
 // Dark clue cells on a light board.

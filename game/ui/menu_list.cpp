@@ -1,15 +1,16 @@
 #include "ui/menu_list.hpp"
 
-#include <algorithm>
-
 #include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 
+#include <algorithm>
+
 #include "ui/accessible.hpp"
 #include "ui/look.hpp"
 
-wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows) {
+wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
+                                   const std::vector<wxString>& rows) {
     auto* list = new wxDataViewListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxDV_SINGLE | wxDV_ROW_LINES);
     const wxFont font = menu_font();

@@ -3,10 +3,10 @@
 // player with low vision can read.
 #pragma once
 
+#include <wx/string.h>
+
 #include <initializer_list>
 #include <vector>
-
-#include <wx/string.h>
 
 class wxDataViewListCtrl;
 class wxWindow;
@@ -16,4 +16,5 @@ class wxWindow;
 // accessibility bus too. Its type is menu_font(), its least size shows the
 // heading and every row (up to most of the screen's height, beyond which it
 // scrolls). The caller places it in a sizer and binds its events.
-wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows);
+wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
+                                   const std::vector<wxString>& rows);

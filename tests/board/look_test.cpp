@@ -1,3 +1,5 @@
+#include "ui/look.hpp"
+
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/grid.h>
@@ -6,7 +8,6 @@
 #include <cstdlib>
 
 #include "look_fixture.hpp"
-#include "ui/look.hpp"
 
 namespace {
 
@@ -35,8 +36,10 @@ TEST_F(BoardLook, TheWholeBoardFillsTheScreenInSquareCellsAtEachSize) {
         const wxRect board(cell(0, 0).GetTopLeft(), cell(n - 1, n - 1).GetBottomRight());
         EXPECT_EQ(board.width, n * side);
         EXPECT_EQ(board.height, n * side);
-        EXPECT_TRUE(screen.Contains(board)) << board.x << "," << board.y << " " << board.width << "x" << board.height;
-        EXPECT_TRUE(gt::screen_rect(g->GetGridWindow()).Contains(board)) << "cut off by the grid's own window";
+        EXPECT_TRUE(screen.Contains(board))
+            << board.x << "," << board.y << " " << board.width << "x" << board.height;
+        EXPECT_TRUE(gt::screen_rect(g->GetGridWindow()).Contains(board))
+            << "cut off by the grid's own window";
         // As large as the screen allows: the margin leaves less than a cell.
         EXPECT_GT(board.height, std::min(screen.width, screen.height) * 9 / 10);
         // Centred, to a pixel either way.
@@ -53,8 +56,8 @@ TEST_F(BoardLook, TheWholeBoardFillsTheScreenInSquareCellsAtEachSize) {
             double left, top, right, bottom;
             bool dark;
         } areas[] = {
-            {0, 0, 0.55, 0.15, 0.85, 0.45, true},     {n - 1, 0, 0.55, 0.08, 0.92, 0.45, true},
-            {0, n - 1, 0.08, 0.55, 0.45, 0.92, true}, {1, 1, 0.2, 0.2, 0.8, 0.8, false},
+            {0, 0, 0.55, 0.15, 0.85, 0.45, true},      {n - 1, 0, 0.55, 0.08, 0.92, 0.45, true},
+            {0, n - 1, 0.08, 0.55, 0.45, 0.92, true},  {1, 1, 0.2, 0.2, 0.8, 0.8, false},
             {n - 1, n - 1, 0.1, 0.1, 0.9, 0.9, false},
         };
         for (const auto& a : areas) {
@@ -160,8 +163,8 @@ TEST_F(BoardLook, AThickCursorFrameFollowsTheArrowKeys) {
         int key;
         int x, y;  // where the frame stands afterwards
     } walk[] = {
-        {0, 0, 0},          {WXK_RIGHT, 1, 0}, {WXK_DOWN, 1, 1}, {WXK_RIGHT, 2, 1},
-        {WXK_DOWN, 2, 2},   {WXK_LEFT, 1, 2},  {WXK_UP, 1, 1},
+        {0, 0, 0},        {WXK_RIGHT, 1, 0}, {WXK_DOWN, 1, 1}, {WXK_RIGHT, 2, 1},
+        {WXK_DOWN, 2, 2}, {WXK_LEFT, 1, 2},  {WXK_UP, 1, 1},
     };
     EXPECT_GE(cursor_width(win->grid->GetColSize(0)), 3);
     for (const auto& step : walk) {

@@ -19,7 +19,9 @@
 
 namespace {
 
-double default_points() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize(); }
+double default_points() {
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize();
+}
 
 // The tallest line of dark ink (black text on the light rows) in r, in pixels.
 int tallest_dark_line(const wxImage& shot, const wxRect& r) {

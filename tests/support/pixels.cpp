@@ -1,11 +1,10 @@
 #include "pixels.hpp"
 
-#include <cstdlib>
-
-#include <wx/window.h>
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <wx/window.h>
+
+#include <cstdlib>
 
 #include "gui_test.hpp"
 
@@ -34,7 +33,9 @@ wxImage grab_screen() {
     return img;
 }
 
-wxRect screen_rect(wxWindow* w) { return wxRect(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize()); }
+wxRect screen_rect(wxWindow* w) {
+    return wxRect(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
+}
 
 int brightness(const wxImage& img, int x, int y) {
     return (299 * img.GetRed(x, y) + 587 * img.GetGreen(x, y) + 114 * img.GetBlue(x, y)) / 1000;
@@ -65,7 +66,8 @@ double light_share(const wxImage& img, const wxRect& r) {
 
 double colour_share(const wxImage& img, const wxRect& r, const wxColour& c, int tolerance) {
     return share(img, r, [&](int x, int y) {
-        return std::abs(img.GetRed(x, y) - c.Red()) <= tolerance && std::abs(img.GetGreen(x, y) - c.Green()) <= tolerance &&
+        return std::abs(img.GetRed(x, y) - c.Red()) <= tolerance &&
+               std::abs(img.GetGreen(x, y) - c.Green()) <= tolerance &&
                std::abs(img.GetBlue(x, y) - c.Blue()) <= tolerance;
     });
 }

@@ -2,8 +2,10 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "board/board_renderer.hpp"
 #include "shell/mywin.hpp"
 #include "ui/accessible.hpp"
+#include "ui/look.hpp"
 
 namespace {
 
@@ -38,7 +40,7 @@ void Mywin::run_game() {
     const numora::Board& b = *board;
     drop_panel();
     panel = new wxPanel(this);
-    panel->SetBackgroundColour("white");
+    panel->SetBackgroundColour(look().background);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* g = new wxGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "Game board");
     g->CreateGrid(static_cast<int>(b[0].size()), static_cast<int>(b.size()));
@@ -52,8 +54,24 @@ void Mywin::run_game() {
             g->SetReadOnly(row, col);
             if (!numora::is_blank(b[x][y])) g->SetCellValue(row, col, numora::cell_text(b[x][y]));
         }
-    sizer->Add(g);
+    // Every cell drawn by one renderer, which tells the kinds apart by sight.
+    cells = new BoardRenderer(board, kak, look());
+    g->SetDefaultRenderer(cells);
+    g->SetGridLineColour(look().grid_line);
+    g->SetCellHighlightColour(look().cursor);
+    // The cells are sized to show the whole board; nothing to scroll to.
+    g->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+    g->SetDefaultCellBackgroundColour(look().background);
+    fit_board(*g, GetClientSize());
+    sizer->AddStretchSpacer();
+    sizer->Add(g, 0, wxALIGN_CENTER_HORIZONTAL);
+    sizer->AddStretchSpacer();
     panel->SetSizer(sizer);
+    // Before the sizer lays the panel out: the cells follow the window's size.
+    panel->Bind(wxEVT_SIZE, [g](wxSizeEvent& event) {
+        fit_board(*g, event.GetSize());
+        event.Skip();
+    });
     g->SetFocus();
     grid = g;
     // Bound once per window, not once per game: a second binding would

@@ -5,7 +5,8 @@
 #include <wx/sizer.h>
 
 #include "shell/mywin.hpp"
-#include "ui/accessible.hpp"
+#include "ui/look.hpp"
+#include "ui/menu_list.hpp"
 
 // The menu is a native GTK list (wxDataViewListCtrl) rather than wxListCtrl:
 // wxGTK draws a report-style wxListCtrl itself and shows no rows to the
@@ -13,27 +14,8 @@
 // arrows through it.
 void Mywin::home() {
     panel = new wxPanel(this);
-    panel->SetBackgroundColour("white");
-    auto* vbox = new wxBoxSizer(wxVERTICAL);
-    auto* hbox = new wxBoxSizer(wxHORIZONTAL);
-
-    items = new wxDataViewListCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxDV_SINGLE | wxDV_ROW_LINES);
-    // The GTK list asks for almost no room; a sighted helper should still
-    // see all three rows.
-    items->SetMinSize(wxSize(300, 120));
-    hbox->Add(items, 1, wxEXPAND | wxALIGN_LEFT | wxALL, 5);
-    items->AppendTextColumn("Main Menu.", wxDATAVIEW_CELL_INERT, 200);
-    for (const char* text : {"New Game.", "Load Game.", "Exit."}) {
-        wxVector<wxVariant> row;
-        row.push_back(wxVariant(text));
-        items->AppendItem(row);
-    }
-    const wxDataViewItem first = items->RowToItem(0);
-    items->SetCurrentItem(first);
-    items->Select(first);
-    items->SetName("Main Menu.");
-    expose_name(items, "Main Menu.");
+    panel->SetBackgroundColour(look().background);
+    items = make_menu_list(panel, "Main Menu.", {"New Game.", "Load Game.", "Exit."});
     items->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &Mywin::mainmenu, this);
     // GTK activates a row on Enter only once the player has moved the
     // cursor; a fresh menu must answer Enter on "New Game." at once.
@@ -49,7 +31,11 @@ void Mywin::home() {
     });
     items->SetFocus();
 
-    vbox->Add(hbox, 0);
+    // In the middle of the screen, where a player who sees some of it looks first.
+    auto* vbox = new wxBoxSizer(wxVERTICAL);
+    vbox->AddStretchSpacer();
+    vbox->Add(items, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    vbox->AddStretchSpacer();
     panel->SetSizer(vbox);
     showpanel(panel);
     // Given before the window is shown, the focus is recorded by wx but not
@@ -78,5 +64,6 @@ void Mywin::gohome(int) {
     board = nullptr;
     kak = nullptr;
     grid = nullptr;
+    cells = nullptr;
     home();
 }

@@ -16,6 +16,7 @@ class wxGrid;
 class wxGridEvent;
 class wxDataViewListCtrl;
 class wxDataViewEvent;
+class BoardRenderer;
 
 class Mywin : public wxFrame {
 public:
@@ -76,6 +77,9 @@ public:
     numora::BoardPtr board;
     std::shared_ptr<numora::Numora> kak;
     wxGrid* grid = nullptr;
+    // board/run_game.cpp: draws grid's cells (owned by grid); its candidates
+    // hook tells it the candidates of each square.
+    BoardRenderer* cells = nullptr;
     std::vector<numora::Number> size;  // [width, height]; element 0 goes to the puzzle module
     numora::Number difficulty = 0;
 

@@ -8,8 +8,19 @@
 # in the working folder, where it completes a lone entry into the name field
 # as soon as the folder has loaded, racing the key presses of the test.
 #
-# WITH_X_SCREEN sets the screen size (default 1280x1024).
+#   with-x.sh [--screen WIDTHxHEIGHT] command...
+# The screen is 1280x1024 unless given (or set in WITH_X_SCREEN); the command
+# finds its size in WITH_X_SCREEN.
 set -u
+if [ "${1:-}" = --screen ]; then
+  export WITH_X_SCREEN=${2:-}
+  shift 2 || true
+fi
+export WITH_X_SCREEN=${WITH_X_SCREEN:-1280x1024}
+if ! [[ $WITH_X_SCREEN =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "with-x: the screen must be WIDTHxHEIGHT, not '$WITH_X_SCREEN'" >&2
+  exit 2
+fi
 for tool in Xvfb openbox dbus-run-session xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "with-x: $tool is needed (bash scripts/install-deps.sh installs it)" >&2
@@ -31,7 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${WITH_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${WITH_X_SCREEN}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 if [ ! -s "$tmp/display" ]; then

@@ -1,0 +1,49 @@
+#include "ui/menu_list.hpp"
+
+#include <wx/dataview.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+
+#include <algorithm>
+
+#include "ui/accessible.hpp"
+#include "ui/look.hpp"
+
+wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
+                                   const std::vector<wxString>& rows) {
+    auto* list = new wxDataViewListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxDV_SINGLE | wxDV_ROW_LINES);
+    const wxFont font = menu_font();
+    list->SetFont(font);
+
+    // Measured in the list's own type: the widest text and one line's height.
+    wxClientDC dc(list);
+    dc.SetFont(font);
+    wxSize text = dc.GetTextExtent(heading);
+    for (const wxString& r : rows) text.x = std::max(text.x, dc.GetTextExtent(r).x);
+    // GTK pads a row by a few pixels round the text line.
+    const int row_height = text.y + text.y / 4;
+    const int width = text.x + 4 * text.y;
+    list->AppendTextColumn(heading, wxDATAVIEW_CELL_INERT, width);
+    // After the column: GTK fixes the height through the column's renderer.
+    list->SetRowHeight(row_height);
+    for (const wxString& text_of_row : rows) {
+        wxVector<wxVariant> row;
+        row.push_back(wxVariant(text_of_row));
+        list->AppendItem(row);
+    }
+    if (!rows.empty()) {
+        const wxDataViewItem first = list->RowToItem(0);
+        list->SetCurrentItem(first);
+        list->Select(first);
+    }
+    list->SetName(heading);
+    expose_name(list, heading);
+
+    // The GTK list asks for almost no room of its own; a player should see
+    // every row without scrolling where the screen allows it.
+    const int screen_height = wxDisplay(parent).GetClientArea().height;
+    const int height = std::min((static_cast<int>(rows.size()) + 1) * row_height + 4, screen_height * 3 / 4);
+    list->SetMinSize(wxSize(width + 2 * text.y, height));
+    return list;
+}

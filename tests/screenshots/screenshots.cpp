@@ -1,0 +1,65 @@
+// Pictures of the main menu, the size dialog and a 20x20 board as a player
+// meets them, for docs/screenshots. Run under with-x.sh at the screen size
+// wanted (scripts/screenshots.sh); NUMORA_SHOTS_DIR overrides where they go.
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+
+#include <cstdlib>
+
+#include "board/board_renderer.hpp"
+#include "gui_test.hpp"
+#include "new_game_steps.hpp"
+#include "pixels.hpp"
+#include "puzzle/new_game.hpp"
+#include "shell/mywin.hpp"
+
+namespace {
+
+wxString shot_path(const char* name) {
+    const char* dir = std::getenv("NUMORA_SHOTS_DIR");
+    return wxString(dir ? dir : SHOTS_DIR) + "/" + name;
+}
+
+void save(const char* name) {
+    static const bool handlers = (wxImage::AddHandler(new wxPNGHandler), true);
+    (void)handlers;
+    ASSERT_TRUE(gt::grab_screen().SaveFile(shot_path(name), wxBITMAP_TYPE_PNG)) << name;
+}
+
+TEST(Screenshots, MainMenuSizeDialogAndBoard) {
+    puzzle_maker = [](int n) { return numora::gen_seeded(n, 7); };
+    gt::Dialogs dialogs;
+    auto* win = new Mywin(nullptr, "Numora. By Orvane.");
+    gt::focus(win);
+    gt::pump(300);
+    save("main-menu.png");
+
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, [](wxDialog* d) {
+        gt::focus(d);
+        gt::pump(300);
+        save("size-dialog.png");
+        gt::pick_size(15)(d);
+    }));
+    ASSERT_NE(win->grid, nullptr);
+    gt::focus(win);
+    // A game under way: a few squares filled, candidates pencilled into two.
+    win->cells->candidates = [](int x, int y) -> std::uint16_t {
+        if (x == 3 && y == 2) return 0b000001011;  // 1 2 4
+        if (x == 2 && y == 3) return 0b110100000;  // 6 8 9
+        return 0;
+    };
+    gt::press('G', wxMOD_ALT);
+    gt::press('5');
+    gt::press(WXK_RIGHT);
+    gt::press('1');
+    gt::press(WXK_DOWN);
+    gt::press(WXK_DOWN);
+    gt::pump(300);
+    save("board-20x20.png");
+    win->Destroy();
+    gt::pump(50);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/entry_number.hpp"
+#include "board/solve_words.hpp"
 #include "shell/mywin.hpp"
 #include "ui/mydialog.hpp"
 #include "ui/speak.hpp"
@@ -57,9 +58,14 @@ void Mywin::customval(wxCommandEvent&) {
 void Mywin::place(numora::Number value) {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
     (*board)[x][y] = value;
+    marks.placed(*board, {x, y}, value);
     grid->SetCellValue(y, x, std::to_string(value));
     Refresh();
-    complete();  // last: a solved board takes the whole screen away
+    if (complete()) return;  // a solved board has taken the whole screen away
+    // One short word when the digit breaks a rule of its runs; nothing else,
+    // so a right guess is not given away.
+    if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty())
+        speak(w);
 }
 
 void Mywin::backspace(wxCommandEvent&) {
@@ -80,10 +86,11 @@ void Mywin::backspace(wxCommandEvent&) {
     speak("cleared.");
 }
 
-void Mywin::complete() {
+bool Mywin::complete() {
     // The puzzle object judges the very board in play, however it was made.
     kak->board = board;
-    if (!kak->solved()) return;
+    if (!kak->solved()) return false;
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
     gohome(0);
+    return true;
 }

@@ -11,20 +11,33 @@ namespace {
 
 using Handler = void (Mywin::*)(wxCommandEvent&);
 
-// The board screen's commands, in the order their ids are taken.
-enum class Cmd { save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum };
+// The board screen's commands, in the order their ids are taken. The first
+// sixteen are the game's first keys; the solving keys come after them.
+enum class Cmd {
+    save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
+    across, down, combos, mark, mark_all, check, hint,
+    cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
+};
 
 constexpr Handler kCommands[] = {
     &Mywin::savegame, &Mywin::one,  &Mywin::two,       &Mywin::three, &Mywin::four,
     &Mywin::five,     &Mywin::six,  &Mywin::seven,     &Mywin::eight, &Mywin::nine,
     &Mywin::customval, &Mywin::numb, &Mywin::backspace, static_cast<Handler>(&Mywin::gohome),
     &Mywin::nextsum,  &Mywin::prevsum,
+    &Mywin::across,   &Mywin::down, &Mywin::combos,    &Mywin::mark,  &Mywin::mark_all,
+    &Mywin::check,    &Mywin::hint,
+    &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
+    &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
 };
 
 constexpr Cmd kBindOrder[] = {
-    Cmd::goback, Cmd::save, Cmd::one,  Cmd::two,       Cmd::three,     Cmd::four, Cmd::five, Cmd::six,
-    Cmd::seven,  Cmd::eight, Cmd::nine, Cmd::customval, Cmd::backspace, Cmd::numb, Cmd::nsum, Cmd::psum,
+    Cmd::goback, Cmd::save,  Cmd::one,   Cmd::two,       Cmd::three,     Cmd::four,  Cmd::five,  Cmd::six,
+    Cmd::seven,  Cmd::eight, Cmd::nine,  Cmd::customval, Cmd::backspace, Cmd::numb,  Cmd::nsum,  Cmd::psum,
+    Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,
+    Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
+    Cmd::cand9,
 };
+static_assert(std::size(kCommands) == std::size(kBindOrder));
 
 }  // namespace
 
@@ -36,8 +49,16 @@ void Mywin::release_commands() {
     command_ids.clear();
 }
 
+int Mywin::candidate_digit(wxWindowID id) const {
+    const auto first = static_cast<std::size_t>(Cmd::cand1);
+    for (std::size_t i = first; i < command_ids.size() && i < first + 9; ++i)
+        if (command_ids[i] == id) return static_cast<int>(i - first) + 1;
+    return 0;
+}
+
 void Mywin::run_game() {
     const numora::Board& b = *board;
+    answer.reset();  // worked out again, for this game, when first needed
     drop_panel();
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
@@ -56,6 +77,7 @@ void Mywin::run_game() {
         }
     // Every cell drawn by one renderer, which tells the kinds apart by sight.
     cells = new BoardRenderer(board, kak, look());
+    cells->candidates = [this](int x, int y) { return marks.at({x, y}); };
     g->SetDefaultRenderer(cells);
     g->SetGridLineColour(look().grid_line);
     g->SetCellHighlightColour(look().cursor);
@@ -105,6 +127,23 @@ void Mywin::run_game() {
         {wxACCEL_NORMAL, 78, id(Cmd::numb)},
         {wxACCEL_ALT, 103, id(Cmd::nsum)},
         {wxACCEL_ALT, 102, id(Cmd::psum)},
+        // Solving by ear: none of these is a screen reader's key.
+        {wxACCEL_NORMAL, 'A', id(Cmd::across)},
+        {wxACCEL_NORMAL, 'D', id(Cmd::down)},
+        {wxACCEL_NORMAL, 'C', id(Cmd::combos)},
+        {wxACCEL_NORMAL, 'M', id(Cmd::mark)},
+        {wxACCEL_CTRL, 'M', id(Cmd::mark_all)},
+        {wxACCEL_NORMAL, 'K', id(Cmd::check)},
+        {wxACCEL_NORMAL, 'H', id(Cmd::hint)},
+        {wxACCEL_CTRL, '1', id(Cmd::cand1)},
+        {wxACCEL_CTRL, '2', id(Cmd::cand2)},
+        {wxACCEL_CTRL, '3', id(Cmd::cand3)},
+        {wxACCEL_CTRL, '4', id(Cmd::cand4)},
+        {wxACCEL_CTRL, '5', id(Cmd::cand5)},
+        {wxACCEL_CTRL, '6', id(Cmd::cand6)},
+        {wxACCEL_CTRL, '7', id(Cmd::cand7)},
+        {wxACCEL_CTRL, '8', id(Cmd::cand8)},
+        {wxACCEL_CTRL, '9', id(Cmd::cand9)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);

@@ -5,16 +5,16 @@
 #include "puzzle/size_dlg.hpp"
 #include "shell/mywin.hpp"
 
-PuzzleMaker puzzle_maker = [](int n) { return numora::gen_random(n); };
+PuzzleMaker puzzle_maker = [](int n, numora::Level level) { return numora::gen_random(n, level); };
 
 void Mywin::new_game() {
-    const std::optional<SizePair> chosen = size_select();
+    const std::optional<SizeChoice> chosen = size_select();
     if (!chosen) return;
-    size = *chosen;
+    size = chosen->size;
 
     std::shared_ptr<numora::Numora> made;
     try {
-        made = puzzle_maker(static_cast<int>(size[0]));
+        made = puzzle_maker(static_cast<int>(size[0]), chosen->level);
     } catch (const std::exception&) {
         return;  // the main menu stays; nothing tells the player why
     }
@@ -28,5 +28,6 @@ void Mywin::new_game() {
         for (numora::Cell& cell : column)
             if (auto* n = std::get_if<numora::Number>(&cell); n && *n > 0) *n = 0;
     difficulty = 9;
+    marks.reset(board->size());
     run_game();
 }

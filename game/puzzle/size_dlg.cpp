@@ -18,9 +18,16 @@ size_dlg::size_dlg() : wxDialog(nullptr, wxID_ANY, "") {
     go->SetFont(menu_font());
     go->Bind(wxEVT_BUTTON, &size_dlg::endit, this);
 
+    // After "Go!": a player who never tabs past it plays Medium.
+    levels = make_menu_list(this, "Difficulty.", {"Easy.", "Medium.", "Hard."});
+    const wxDataViewItem medium = levels->RowToItem(1);
+    levels->SetCurrentItem(medium);
+    levels->Select(medium);
+
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bmenu, 1, wxEXPAND | wxALL, 5);
     sizer->Add(go, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
+    sizer->Add(levels, 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
     CentreOnScreen();
     // A dialog without a Cancel button ignores Escape; a player who cannot
@@ -42,13 +49,23 @@ void size_dlg::endit(wxCommandEvent&) {
     if (!text.BeforeFirst('x').ToLongLong(&width) || !text.AfterFirst('x').ToLongLong(&height))
         return;
     s = SizePair{width, height};
+    chosen = level();
     EndModal(1);
 }
 
-std::optional<SizePair> size_select() {
+numora::Level size_dlg::level() const {
+    switch (levels->GetSelectedRow()) {
+        case 0: return numora::Level::easy;
+        case 2: return numora::Level::hard;
+        default: return numora::Level::medium;
+    }
+}
+
+std::optional<SizeChoice> size_select() {
     auto* dlg = new size_dlg();
     dlg->ShowModal();
-    const std::optional<SizePair> value = dlg->GetValue();
+    std::optional<SizeChoice> value;
+    if (dlg->GetValue()) value = SizeChoice{*dlg->GetValue(), dlg->chosen};
     dlg->Destroy();
     return value;
 }

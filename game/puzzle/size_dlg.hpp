@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 #include "numora/board.hpp"
+#include "numora/deduce.hpp"
 
 class wxDataViewListCtrl;
 
@@ -20,9 +21,21 @@ public:
     void endit(wxCommandEvent& event);
     std::optional<SizePair> GetValue() const { return s; }
 
+    // The selected row of the difficulty list (after "Go!" in the Tab order);
+    // Medium unless the player picks another.
+    numora::Level level() const;
+
     wxDataViewListCtrl* bmenu = nullptr;
+    wxDataViewListCtrl* levels = nullptr;
     std::optional<SizePair> s;  // unset until "Go!"
+    numora::Level chosen = numora::Level::medium;
 };
 
-// Asks for the size; nothing when the dialog was closed without "Go!".
-std::optional<SizePair> size_select();
+struct SizeChoice {
+    SizePair size;
+    numora::Level level = numora::Level::medium;
+};
+
+// Asks for the size and the difficulty; nothing when the dialog was closed
+// without "Go!".
+std::optional<SizeChoice> size_select();

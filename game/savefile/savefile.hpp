@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numora/board.hpp"
+#include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 
 namespace savefile {
@@ -50,6 +51,7 @@ struct Game {
     numora::Number difficulty = 0;
     std::vector<numora::Number> size;
     std::shared_ptr<numora::Numora> kak;
+    std::vector<numora::Marked> candidates;
 };
 
 // Everything a load checks before the window is touched: the text is a saved

@@ -28,7 +28,7 @@ wxString pick(wxWindow* parent, const wxString& message, long style) {
 
 void Mywin::savegame(wxCommandEvent&) {
     if (!board) return;
-    const std::string text = numora::to_json_text({*board, difficulty, size});
+    const std::string text = numora::to_json_text({*board, difficulty, size, marks.list()});
     const wxString path = pick(this, "Please pick a file to save your game into.", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty()) return;
     if (savefile::write_atomically(std::string(path.fn_str()), text))
@@ -54,5 +54,7 @@ void Mywin::loadgame() {
     difficulty = game.difficulty;
     size = std::move(game.size);
     kak = std::move(game.kak);
+    marks.reset(board->size());
+    marks.load(game.candidates);
     run_game();
 }

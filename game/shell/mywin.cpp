@@ -1,11 +1,26 @@
 #include "shell/mywin.hpp"
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/panel.h>
 
+#include "ui/speak.hpp"
+
+// Every key press, in this window or any dialog of the game, first cuts off
+// what the game is still saying: the key's own answer is the one to hear.
+// The key hook comes before a window's accelerators and its own key handling.
+class Mywin::HushOnKeys : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_CHAR_HOOK) hush();
+        return Event_Skip;
+    }
+};
+
 Mywin::Mywin(wxWindow* parent, const wxString& title)
-    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(350, 250)) {
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(350, 250)), hush_on_keys(new HushOnKeys) {
     SetName(title);
+    wxEvtHandler::AddFilter(hush_on_keys.get());
     // The frame stretches a lone child over itself, but the screen being left
     // lingers hidden until idle time, so the shown one is stretched here.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -14,6 +29,8 @@ Mywin::Mywin(wxWindow* parent, const wxString& title)
     });
     home();
 }
+
+Mywin::~Mywin() { wxEvtHandler::RemoveFilter(hush_on_keys.get()); }
 
 void Mywin::showpanel(wxPanel* p, bool t) {
     if (t) {

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/accel.h>
 #include <wx/frame.h>
 
+#include "board/marks.hpp"
 #include "numora/board.hpp"
+#include "numora/solver.hpp"
 #include "numora/puzzle.hpp"
 
 class wxPanel;
@@ -21,6 +24,7 @@ class BoardRenderer;
 class Mywin : public wxFrame {
 public:
     Mywin(wxWindow* parent, const wxString& title);
+    ~Mywin() override;
 
     // shell/mywin.cpp
     void showpanel(wxPanel* panel, bool t = true);
@@ -42,6 +46,7 @@ public:
 
     // board/announce.cpp
     void OnCellChange(wxGridEvent& event);
+    void announce(int x, int y);  // what a move onto the square says
 
     // board/entry.cpp
     void one(wxCommandEvent& event);
@@ -56,12 +61,24 @@ public:
     void customval(wxCommandEvent& event);
     void backspace(wxCommandEvent& event);
     bool is_valid();
-    void complete();
+    bool complete();  // true when the board was solved and the game has ended
 
     // board/navigation.cpp
     void nextsum(wxCommandEvent& event);
     void prevsum(wxCommandEvent& event);
     void numb(wxCommandEvent& event);
+
+    // board/solve_keys.cpp: hearing runs and combinations, candidates, checks
+    void across(wxCommandEvent& event);
+    void down(wxCommandEvent& event);
+    void combos(wxCommandEvent& event);
+    void candidate(wxCommandEvent& event);  // Ctrl+1 .. Ctrl+9, told apart by id
+    void mark(wxCommandEvent& event);
+    void mark_all(wxCommandEvent& event);
+    void check(wxCommandEvent& event);
+
+    // board/hint_key.cpp
+    void hint(wxCommandEvent& event);
 
     // savefile/savegame.cpp
     void savegame(wxCommandEvent& event);
@@ -82,13 +99,26 @@ public:
     BoardRenderer* cells = nullptr;
     std::vector<numora::Number> size;  // [width, height]; element 0 goes to the puzzle module
     numora::Number difficulty = 0;
+    board::Marks marks;  // the player's candidates in the game in play
 
 private:
+    class HushOnKeys;
+    std::unique_ptr<HushOnKeys> hush_on_keys;
+
+    // board/solve_keys.cpp: the puzzle's one solution, worked out once per
+    // game when a check first needs it; null when it has none, several, or
+    // more than the solver may spend while the player waits.
+    std::optional<numora::SolveResult> answer;
+    const numora::Board* solution();
+    numora::Pos cursor() const;
+    void go_to(numora::Pos p);  // moves the cursor there and the square is heard
+
     // board/run_game.cpp: the command ids of the board screen now shown,
     // handed back when the next one is built so that long sessions never
     // run out of ids or pile up dead bindings.
     std::vector<wxWindowID> command_ids;
     void release_commands();
+    int candidate_digit(wxWindowID id) const;  // 1..9 for Ctrl+1 .. Ctrl+9, else 0
 
     // board/entry.cpp
     void digit(numora::Number n);      // the one body of one .. nine

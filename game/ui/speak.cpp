@@ -45,6 +45,7 @@ struct Queue {
 };
 
 SpeechSink g_sink;
+std::function<void()> g_hush_sink;
 
 SPDConnection* open_connection() {
     char* error = nullptr;
@@ -118,6 +119,17 @@ Queue* queue() {
 }  // namespace
 
 void set_speech_sink(SpeechSink sink) { g_sink = std::move(sink); }
+
+void set_hush_sink(std::function<void()> sink) { g_hush_sink = std::move(sink); }
+
+void hush() {
+    if (g_sink) {
+        if (g_hush_sink) g_hush_sink();
+        return;
+    }
+    // An interrupting empty text: the worker cancels and has nothing to say.
+    speak("", true);
+}
 
 void speak(const std::string& text, bool interupt) {
     if (g_sink) {

@@ -7,7 +7,14 @@
 
 void speak(const std::string& text, bool interupt = false);
 
+// Cuts off what the game is saying and drops what is still waiting: every key
+// press does this first, so the player hears where the cursor is, never where
+// it was.
+void hush();
+
 // Where speech goes instead of the speech server, for the tests to listen in.
 // An empty function restores the speech server.
 using SpeechSink = std::function<void(const std::string& text, bool interupt)>;
 void set_speech_sink(SpeechSink sink);
+// Hears hush() while a speech sink is set.
+void set_hush_sink(std::function<void()> sink);

@@ -56,7 +56,7 @@ int generate(const Args& args, std::ostream& out) {
         const auto at = static_cast<std::uint64_t>(seed.value_or(0) + i);
         auto p = level ? (seed ? numora::gen_seeded(n, at, *level) : numora::gen_random(n, *level))
                        : (seed ? numora::gen_seeded(n, at) : numora::gen_random(n));
-        numora::Document doc{*p->board, 9, {n, n}};
+        numora::Document doc{*p->board, 9, {n, n}, {}};
         out << numora::to_json_text(doc) << '\n' << std::flush;
     }
     return 0;

@@ -49,6 +49,24 @@ Cell read_cell(const json& j) {
     throw DocumentError(DocError::bad_board, "a board cell is not a number, a clue or null");
 }
 
+std::vector<Marked> read_candidates(const json& j, const Board& board) {
+    if (!j.is_array()) return {};
+    std::vector<Marked> marks;
+    for (const json& e : j) {
+        if (!e.is_array() || e.size() != 3 || !fits(e[0]) || !fits(e[1]) || !e[2].is_array()) return {};
+        const Number x = e[0].get<Number>(), y = e[1].get<Number>();
+        const auto n = static_cast<Number>(board.size());
+        if (x < 0 || y < 0 || x >= n || y >= n || !is_number(board[x][y])) return {};
+        Marked m{{static_cast<int>(x), static_cast<int>(y)}, 0};
+        for (const json& d : e[2]) {
+            if (!fits(d) || d.get<Number>() < 1 || d.get<Number>() > 9) return {};
+            m.digits |= static_cast<std::uint16_t>(1u << (d.get<Number>() - 1));
+        }
+        if (m.digits) marks.push_back(m);
+    }
+    return marks;
+}
+
 void write_cell(std::string& out, const Cell& c) {
     if (is_blank(c)) out += "null";
     else out += cell_text(c);
@@ -72,7 +90,25 @@ std::string to_json_text(const Document& doc) {
         if (i) out += ", ";
         out += std::to_string(doc.size[i]);
     }
-    out += "]}";
+    out += ']';
+    if (!doc.candidates.empty()) {
+        out += ", \"candidates\": [";
+        for (std::size_t i = 0; i < doc.candidates.size(); ++i) {
+            const Marked& m = doc.candidates[i];
+            if (i) out += ", ";
+            out += '[' + std::to_string(m.at[0]) + ", " + std::to_string(m.at[1]) + ", [";
+            bool first = true;
+            for (int d = 1; d <= 9; ++d)
+                if (m.digits & (1u << (d - 1))) {
+                    if (!first) out += ", ";
+                    out += std::to_string(d);
+                    first = false;
+                }
+            out += "]]";
+        }
+        out += ']';
+    }
+    out += '}';
     return out;
 }
 
@@ -106,6 +142,7 @@ Document parse_document(std::string_view text) {
         for (const json& cell : col) c.push_back(read_cell(cell));
         doc.board.push_back(std::move(c));
     }
+    if (j.contains("candidates")) doc.candidates = read_candidates(j["candidates"], doc.board);
     return doc;
 }
 

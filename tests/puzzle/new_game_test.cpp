@@ -33,13 +33,15 @@ struct NewGame : testing::Test {
     gt::SpeechLog speech;
     gt::Dialogs dialogs;
     std::vector<int> asked;  // the sides the puzzle module was asked for
+    std::vector<numora::Level> levels;  // and the difficulty of each
     PuzzleMaker real = puzzle_maker;
 
     void SetUp() override {
         // The sizes matter here, not the puzzles: a small one in the corner
         // of an n x n board spares generating a 20x20 puzzle.
-        puzzle_maker = [this](int n) {
+        puzzle_maker = [this](int n, numora::Level level) {
             asked.push_back(n);
+            levels.push_back(level);
             auto b = std::make_shared<numora::Board>(n, numora::Column(n, numora::Cell{Blank{}}));
             (*b)[0][1] = Clue{5, 0};
             (*b)[1][0] = Clue{0, 5};
@@ -70,9 +72,10 @@ struct NewGame : testing::Test {
 };
 
 TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
-    puzzle_maker = [this](int n) {
+    puzzle_maker = [this](int n, numora::Level level) {
         asked.push_back(n);
-        return real(n);
+        levels.push_back(level);
+        return real(n, level);
     };
     bool checked = false;
     ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
@@ -96,6 +99,7 @@ TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
     EXPECT_TRUE(checked);
     ASSERT_NE(win->grid, nullptr);
     EXPECT_EQ(asked, std::vector<int>{5});
+    EXPECT_EQ(levels, std::vector<numora::Level>{numora::Level::medium});
     EXPECT_EQ(win->size, (SizePair{5, 5}));
     EXPECT_EQ(win->difficulty, 9);
     ASSERT_TRUE(win->board && win->kak);
@@ -106,6 +110,45 @@ TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
             if (const auto* n = std::get_if<Number>(&cell)) {
                 EXPECT_EQ(*n, 0);
             }
+}
+
+// After "Go!" in the Tab order: the difficulty, Medium unless picked.
+TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
+    const struct {
+        int downs;  // from Medium
+        numora::Level level;
+    } cases[] = {{-1, numora::Level::easy}, {1, numora::Level::hard}, {0, numora::Level::medium}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.downs);
+        levels.clear();
+        bool checked = false;
+        ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
+            auto* list = dynamic_cast<wxDataViewListCtrl*>(wxWindow::FindWindowByName("Difficulty.", d));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->GetColumn(0)->GetTitle(), "Difficulty.");
+            EXPECT_EQ(gt::accessible_name(list), "Difficulty.");
+            ASSERT_EQ(list->GetItemCount(), 3);
+            EXPECT_EQ(list->GetTextValue(0, 0), "Easy.");
+            EXPECT_EQ(list->GetTextValue(1, 0), "Medium.");
+            EXPECT_EQ(list->GetTextValue(2, 0), "Hard.");
+            EXPECT_EQ(list->GetSelectedRow(), 1);
+            gt::press(WXK_DOWN);  // 6x6 in the size list
+            gt::press(WXK_TAB);   // Go!
+            gt::press(WXK_TAB);   // the difficulty list
+            EXPECT_TRUE(list_has_focus(list));
+            for (int i = 0; i < c.downs; ++i) gt::press(WXK_DOWN);
+            for (int i = 0; i > c.downs; --i) gt::press(WXK_UP);
+            gt::press(WXK_TAB, wxMOD_SHIFT);  // back to Go!
+            checked = true;
+            gt::press(WXK_SPACE);
+        })) << "no size dialog";
+        EXPECT_TRUE(checked);
+        ASSERT_NE(win->grid, nullptr);
+        EXPECT_EQ(levels, std::vector<numora::Level>{c.level});
+        EXPECT_EQ(win->size, (SizePair{6, 6}));
+        EXPECT_EQ(win->difficulty, 9);  // saved files stay as they were
+        gt::press(WXK_ESCAPE);
+    }
 }
 
 TEST_F(NewGame, EachRowAsksForItsOwnSide) {
@@ -171,7 +214,7 @@ TEST_F(NewGame, ClosingTheDialogStartsNothing) {
 TEST_F(NewGame, EveryPositiveNumberCellIsEmptiedAndNothingElse) {
     // 5x5: a two-cell run after [3, 0], a fixed number cell (taken out of
     // the entry squares), blanks and a [0, 0] clue.
-    puzzle_maker = [this](int n) {
+    puzzle_maker = [this](int n, numora::Level) {
         asked.push_back(n);
         auto b = std::make_shared<numora::Board>(n, numora::Column(n, numora::Cell{Blank{}}));
         numora::Board& g = *b;
@@ -204,7 +247,7 @@ TEST_F(NewGame, EveryPositiveNumberCellIsEmptiedAndNothingElse) {
 }
 
 TEST_F(NewGame, APuzzleModuleFailureLeavesTheMainMenu) {
-    puzzle_maker = [this](int n) -> std::unique_ptr<numora::Numora> {
+    puzzle_maker = [this](int n, numora::Level) -> std::unique_ptr<numora::Numora> {
         asked.push_back(n);
         throw std::invalid_argument("no puzzle");
     };

@@ -52,7 +52,7 @@ void check_game(std::string_view text) {
         for (const numora::Cell& c : col) (void)numora::cell_text(c);
     (void)g.kak->solved();
 
-    const savefile::Game again = savefile::read_game(numora::to_json_text({b, g.difficulty, g.size}));
+    const savefile::Game again = savefile::read_game(numora::to_json_text({b, g.difficulty, g.size, g.candidates}));
     if (again.fault != savefile::Fault::none || *again.board != b || again.difficulty != g.difficulty ||
         again.size != g.size)
         broken("a loaded game saves and loads back unchanged");

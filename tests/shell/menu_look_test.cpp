@@ -91,7 +91,7 @@ TEST_F(MenuLook, MainMenuIsLargeTypeInTheMiddleOfTheScreen) {
 }
 
 TEST_F(MenuLook, SizeDialogIsLargeTypeWithAGoButtonOfItsOwnSize) {
-    puzzle_maker = [](int) -> std::unique_ptr<numora::Numora> { return nullptr; };
+    puzzle_maker = [](int, numora::Level) -> std::unique_ptr<numora::Numora> { return nullptr; };
     bool checked = false;
     ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
         gt::focus(d);

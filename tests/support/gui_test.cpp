@@ -84,13 +84,18 @@ SpeechLog::SpeechLog() {
         lines.push_back(text);
         interrupts.push_back(interupt);
     });
+    set_hush_sink([this] { hushes.push_back(lines.size()); });
 }
 
-SpeechLog::~SpeechLog() { set_speech_sink({}); }
+SpeechLog::~SpeechLog() {
+    set_speech_sink({});
+    set_hush_sink({});
+}
 
 void SpeechLog::clear() {
     lines.clear();
     interrupts.clear();
+    hushes.clear();
 }
 
 // Answers are given as soon as the dialog has the keyboard focus, not after a

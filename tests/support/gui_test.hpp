@@ -42,6 +42,9 @@ public:
     ~SpeechLog();
     std::vector<std::string> lines;
     std::vector<bool> interrupts;
+    // Key presses cut off speech: how often, and how many lines had been
+    // spoken by each cut.
+    std::vector<std::size_t> hushes;
     void clear();
     std::string last() const { return lines.empty() ? std::string() : lines.back(); }
 };

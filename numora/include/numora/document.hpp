@@ -1,6 +1,7 @@
 // The saved-game document: {"board": ..., "difficulty": ..., "size": ...}.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,10 +11,20 @@
 
 namespace numora {
 
+// A square's candidates (pencil marks): bit d-1 stands for digit d.
+struct Marked {
+    Pos at{};
+    std::uint16_t digits = 0;
+    bool operator==(const Marked&) const = default;
+};
+
 struct Document {
     Board board;
     Number difficulty = 9;
     std::vector<Number> size;  // [width, height]; only element 0 is used
+    // Written under "candidates" only when there are some, so a game without
+    // them is the same file as ever.
+    std::vector<Marked> candidates;
 };
 
 // Why a text is not a saved game, in the order the reader finds out.
@@ -33,12 +44,15 @@ public:
 };
 
 // One line, ", " between elements and members, ": " after keys, keys in the
-// order board, difficulty, size, null for blank cells, no trailing newline:
-// the text other languages' standard JSON writers produce by default.
+// order board, difficulty, size (then candidates, when there are any), null
+// for blank cells, no trailing newline: the text other languages' standard
+// JSON writers produce by default. Candidates are [x, y, [digits]] lists.
 std::string to_json_text(const Document& doc);
 
 // Any valid JSON object with the three keys, in any order and spacing; extra
-// keys ignored. Throws DocumentError for the first fault in the order of
+// keys ignored. A "candidates" value that is not a list of [x, y, [digits
+// 1..9]] on number cells of the board is ignored as a whole: the marks are a
+// help, never a reason to lose the game. Throws DocumentError for the first fault in the order of
 // DocError, so a file that is wrong in several ways is reported for the
 // earliest: a board is judged only once the rest is a saved game.
 Document parse_document(std::string_view text);

@@ -17,4 +17,10 @@ struct SolveResult {
 // node_limit 0 means no budget.
 SolveResult count_solutions(const Board& puzzle, int limit = 2, std::uint64_t node_limit = 0);
 
+// The budget for a check or a hint while the player waits: on any board the
+// game loads (side up to 50) a call stays well under a tenth of a second,
+// and every published puzzle is decided with many times the nodes it needs
+// (numora bench --check measures both).
+inline constexpr std::uint64_t game_node_limit = 40000;
+
 }  // namespace numora

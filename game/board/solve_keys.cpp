@@ -1,0 +1,74 @@
+// The keys that help a player solve by ear: each reads the cursor, asks the
+// engine about the board in play and speaks the answer.
+#include <wx/grid.h>
+
+#include "board/solve_words.hpp"
+#include "numora/runs.hpp"
+#include "shell/mywin.hpp"
+#include "ui/speak.hpp"
+
+numora::Pos Mywin::cursor() const { return {grid->GetGridCursorCol(), grid->GetGridCursorRow()}; }
+
+const numora::Board* Mywin::solution() {
+    if (!answer) answer = numora::count_solutions(*board, 2, numora::game_node_limit);
+    return answer->decided && answer->count == 1 ? &answer->solution : nullptr;
+}
+
+void Mywin::across(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numora::Dir::across)); }
+
+void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numora::Dir::down)); }
+
+void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
+
+void Mywin::check(wxCommandEvent&) { speak(board::check_text(numora::check_board(*board, solution()))); }
+
+namespace {
+
+// Candidates belong to the empty entry squares; the text says why a square
+// takes none, or is empty when it takes them.
+std::string refusal(const numora::Numora& kak, const numora::Board& b, numora::Pos p) {
+    if (!kak.is_entry(p[0], p[1])) return "You can't mark this square.";
+    if (std::get<numora::Number>(b[p[0]][p[1]]) != 0) return "This square is filled.";
+    return "";
+}
+
+}  // namespace
+
+void Mywin::candidate(wxCommandEvent& event) {
+    const int d = candidate_digit(event.GetId());
+    if (d < 1) return;
+    const numora::Pos p = cursor();
+    if (const std::string no = refusal(*kak, *board, p); !no.empty()) {
+        speak(no);
+        return;
+    }
+    const auto bit = static_cast<numora::DigitSet>(1u << (d - 1));
+    const bool had = marks.at(p) & bit;
+    marks.set(p, marks.at(p) ^ bit);
+    grid->Refresh();
+    speak("Candidate " + std::to_string(d) + (had ? " removed." : " added."));
+}
+
+void Mywin::mark(wxCommandEvent&) {
+    const numora::Pos p = cursor();
+    if (const std::string no = refusal(*kak, *board, p); !no.empty()) {
+        speak(no);
+        return;
+    }
+    const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
+    marks.set(p, allowed);
+    grid->Refresh();
+    speak(allowed ? "Candidates " + board::digits_text(allowed) + "." : std::string("No candidates fit."));
+}
+
+void Mywin::mark_all(wxCommandEvent&) {
+    int marked = 0;
+    for (const numora::Pos& p : kak->entry_squares) {
+        if (std::get<numora::Number>((*board)[p[0]][p[1]]) != 0) continue;
+        const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
+        marks.set(p, allowed);
+        marked += allowed != 0;
+    }
+    grid->Refresh();
+    speak("Candidates marked in " + std::to_string(marked) + (marked == 1 ? " square." : " squares."));
+}

@@ -1,0 +1,34 @@
+// What the solving keys say, worked out from the engine's answers about the
+// board in play. Plain C++: the game speaks these lines, tests read them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numora/board.hpp"
+#include "numora/runs.hpp"
+
+namespace board {
+
+// "1 3 9": the digits of a set, rising.
+std::string digits_text(numora::DigitSet set);
+
+// A: the across run through p, D: the down run. "Across 23 in 3: 9, empty,
+// empty. 14 left in 2." / "No across run here."
+std::string run_text(const numora::Board& b, numora::Pos p, numora::Dir d);
+
+// C: the combinations still open to both runs through p. "Across 23 in 3:
+// 6 8 9. Down 16 in 2: 7 9." / "No runs here."
+std::string combinations_text(const numora::Board& b, numora::Pos p);
+
+// K. "No mistakes. 20 squares empty." / "2 mistakes: 4 5, 7 3."
+std::string check_text(const numora::Check& c);
+
+// After a digit is placed: "Already in the across run.", ... or "" when the
+// placement breaks no rule.
+std::string warning_text(const numora::Warning& w);
+
+// What an empty square's announcement gains: ", candidates 1 3", or "".
+std::string candidates_suffix(numora::DigitSet set);
+
+}  // namespace board

@@ -15,6 +15,7 @@ class Marks {
 public:
     // Every square of a side x side board without candidates.
     void reset(std::size_t side);
+    bool fits(std::size_t side) const { return sets_.size() == side; }
     numora::DigitSet at(numora::Pos p) const;
     void set(numora::Pos p, numora::DigitSet digits);
     // A digit placed at p can stand nowhere else in p's runs.

@@ -59,6 +59,7 @@ int Mywin::candidate_digit(wxWindowID id) const {
 void Mywin::run_game() {
     const numora::Board& b = *board;
     answer.reset();  // worked out again, for this game, when first needed
+    if (!marks.fits(b.size())) marks.reset(b.size());
     drop_panel();
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);

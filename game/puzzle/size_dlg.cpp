@@ -5,7 +5,10 @@
 
 #include <wx/button.h>
 #include <wx/dataview.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 size_dlg::size_dlg() : wxDialog(nullptr, wxID_ANY, "") {
     std::vector<wxString> sizes;
@@ -23,6 +26,12 @@ size_dlg::size_dlg() : wxDialog(nullptr, wxID_ANY, "") {
     const wxDataViewItem medium = levels->RowToItem(1);
     levels->SetCurrentItem(medium);
     levels->Select(medium);
+
+    // The sizes give way to the rest: the whole dialog stays on the screen,
+    // and the size list scrolls where it must.
+    const int room = wxDisplay(this).GetClientArea().height * 9 / 10 - levels->GetMinSize().y -
+                     go->GetBestSize().y - 60;
+    bmenu->SetMinSize(wxSize(bmenu->GetMinSize().x, std::min(bmenu->GetMinSize().y, std::max(room, 120))));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bmenu, 1, wxEXPAND | wxALL, 5);

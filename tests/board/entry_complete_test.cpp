@@ -28,7 +28,7 @@ struct Finish {
 };
 
 // Alt+G from square to square, a digit in each; the last square first gets a
-// wrong digit, which is kept and changes nothing else.
+// wrong digit, which is kept and warned of, and changes nothing else.
 TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
     const Finish finishes[] = {
         {"digit key", '4', "", {"four"}},
@@ -48,7 +48,7 @@ TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
             {'8', {1, 1}, {"2 2, entry square: 0", "eight"}}, {'4', {1, 2}, {"2 3, entry square: 0", "four"}},
             {'5', {2, 1}, {"3 2, entry square: 0", "five"}},  {'2', {2, 2}, {"3 3, entry square: 0", "two"}},
             {'9', {2, 3}, {"3 4, entry square: 0", "nine"}},  {'1', {3, 2}, {"4 3, entry square: 0", "one"}},
-            {'3', {3, 3}, {"4 4, entry square: 0", "three"}},
+            {'3', {3, 3}, {"4 4, entry square: 0", "three", "Across adds up to 12."}},
         };
         gt::Dialogs dialogs;
         for (const Step& step : steps) {

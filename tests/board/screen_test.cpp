@@ -18,8 +18,8 @@ struct Key {
     int mods;
 };
 
-// Every key of the table but the two that leave the board. Alt+G and Alt+F
-// come last: they move the cursor onto an entry square, where a digit would
+// Every key of the table but the two that leave the board. Alt+G, Alt+F and
+// H come last: they move the cursor onto an entry square, where a digit would
 // be placed.
 const Key kCommandKeys[] = {
     {"1", '1', wxMOD_NONE},         {"2", '2', wxMOD_NONE},         {"3", '3', wxMOD_NONE},
@@ -27,7 +27,12 @@ const Key kCommandKeys[] = {
     {"7", '7', wxMOD_NONE},         {"8", '8', wxMOD_NONE},         {"9", '9', wxMOD_NONE},
     {"Backspace", WXK_BACK, wxMOD_NONE}, {"Delete", WXK_DELETE, wxMOD_NONE},
     {"Enter", WXK_RETURN, wxMOD_NONE}, {"N", 'N', wxMOD_NONE},     {"Ctrl+S", 'S', wxMOD_CONTROL},
-    {"Alt+G", 'G', wxMOD_ALT},      {"Alt+F", 'F', wxMOD_ALT},
+    {"A", 'A', wxMOD_NONE},         {"D", 'D', wxMOD_NONE},         {"C", 'C', wxMOD_NONE},
+    {"M", 'M', wxMOD_NONE},         {"Ctrl+M", 'M', wxMOD_CONTROL}, {"K", 'K', wxMOD_NONE},
+    {"Ctrl+1", '1', wxMOD_CONTROL}, {"Ctrl+2", '2', wxMOD_CONTROL}, {"Ctrl+3", '3', wxMOD_CONTROL},
+    {"Ctrl+4", '4', wxMOD_CONTROL}, {"Ctrl+5", '5', wxMOD_CONTROL}, {"Ctrl+6", '6', wxMOD_CONTROL},
+    {"Ctrl+7", '7', wxMOD_CONTROL}, {"Ctrl+8", '8', wxMOD_CONTROL}, {"Ctrl+9", '9', wxMOD_CONTROL},
+    {"Alt+G", 'G', wxMOD_ALT},      {"Alt+F", 'F', wxMOD_ALT},      {"H", 'H', wxMOD_NONE},
 };
 
 // Presses each command key once; returns the command identifier each fired.
@@ -112,7 +117,7 @@ TEST_F(BoardScreen, KeypadDigitsAndOtherKeysChangeNothing) {
     speech.clear();
     const Key keys[] = {
         {"keypad 1", WXK_NUMPAD1, wxMOD_NONE}, {"keypad 5", WXK_NUMPAD5, wxMOD_NONE},
-        {"keypad 9", WXK_NUMPAD9, wxMOD_NONE}, {"a", 'A', wxMOD_NONE},
+        {"keypad 9", WXK_NUMPAD9, wxMOD_NONE}, {"b", 'B', wxMOD_NONE},
         {"e", 'E', wxMOD_NONE},                {"s", 'S', wxMOD_NONE},
         {"g", 'G', wxMOD_NONE},                {"f", 'F', wxMOD_NONE},
         {"z", 'Z', wxMOD_NONE},                {"F2", WXK_F2, wxMOD_NONE},

@@ -138,7 +138,8 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
             EXPECT_TRUE(list_has_focus(list));
             for (int i = 0; i < c.downs; ++i) gt::press(WXK_DOWN);
             for (int i = 0; i > c.downs; --i) gt::press(WXK_UP);
-            gt::press(WXK_TAB, wxMOD_SHIFT);  // back to Go!
+            gt::press(WXK_TAB);  // round to the size list, still on 6x6
+            gt::press(WXK_TAB);  // Go!
             checked = true;
             gt::press(WXK_SPACE);
         })) << "no size dialog";

@@ -150,3 +150,31 @@ TEST(DocumentText, RefusesWhatIsNotASavedGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Candidates ride along under their own key, after the three of every game.
+TEST(DocumentText, CandidatesComeLastAndOnlyWhenThereAreSome) {
+    Document d = small_game();
+    EXPECT_EQ(numora::to_json_text(d), small_line) << "no candidates: the line of every earlier game";
+    d.candidates = {{{1, 2}, 0b101}, {{2, 1}, 0x100}};
+    const std::string line = numora::to_json_text(d);
+    EXPECT_EQ(line, small_line.substr(0, small_line.size() - 1) + R"(, "candidates": [[1, 2, [1, 3]], [2, 1, [9]]]})");
+    const Document back = numora::parse_document(line);
+    expect_same(back, d);
+    EXPECT_EQ(back.candidates, d.candidates);
+}
+
+TEST(DocumentText, AMalformedCandidatesValueIsIgnoredAndTheGameStillReads) {
+    const std::string head = small_line.substr(0, small_line.size() - 1) + R"(, "candidates": )";
+    for (const char* bad : {R"("1 3")", R"([[1, 2]])", R"([[1, 2, [0]]])", R"([[1, 2, [10]]])",
+                            R"([[0, 0, [1]]])", R"([[5, 1, [1]]])", R"([[1, -1, [1]]])", R"([[1, 2, "13"]])",
+                            R"([[1, 2, [1]], {"x": 1}])", R"(null)"}) {
+        SCOPED_TRACE(bad);
+        const Document back = numora::parse_document(head + bad + "}");
+        expect_same(back, small_game());
+        EXPECT_TRUE(back.candidates.empty());
+    }
+}
+
+}  // namespace

@@ -441,6 +441,9 @@ const BadFile bad_files[] = {
     {"HugeNumberInACell", R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", true},
 };
 
+// Named in test output by what is wrong with the file.
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+
 struct BadFiles : SavedGames, testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadFiles, LeaveTheMainMenuAsItWas) {

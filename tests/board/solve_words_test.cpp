@@ -1,0 +1,142 @@
+// The words of the solving keys, worked out from small boards: plain C++,
+// no window.
+#include "board/solve_words.hpp"
+
+#include <gtest/gtest.h>
+
+#include "board/marks.hpp"
+
+using namespace numora;
+
+namespace {
+
+// One across run headed at [0, 0] with the given values, on a board as wide
+// as the run plus its clue; nothing runs down.
+Board one_run(Number sum, std::vector<Number> values) {
+    const std::size_t n = values.size() + 1;
+    Board b(n, Column(n, Cell{Blank{}}));
+    b[0][0] = Clue{sum, 0};
+    for (std::size_t i = 0; i < values.size(); ++i) b[i + 1][0] = values[i];
+    return b;
+}
+
+TEST(SolveWords, ARunIsReadSquareBySquareWithWhatIsLeft) {
+    const struct {
+        Number sum;
+        std::vector<Number> values;
+        const char* heard;
+    } cases[] = {
+        {23, {9, 0, 0}, "Across 23 in 3: 9, empty, empty. 14 left in 2."},
+        {23, {0, 0, 0}, "Across 23 in 3: empty, empty, empty. 23 left in 3."},
+        {6, {1, 2, 3}, "Across 6 in 3: 1, 2, 3. Adds up."},
+        {23, {9, 8, 5}, "Across 23 in 3: 9, 8, 5. Adds up to 22."},
+        {23, {9, 9, 0}, "Across 23 in 3: 9, 9, empty. 5 left in 1. 9 twice."},
+        {10, {9, 8, 0}, "Across 10 in 3: 9, 8, empty. 7 over, 1 square empty."},
+        {12, {4, 4, 4}, "Across 12 in 3: 4, 4, 4. Adds up. 4 three times."},
+        {23, {12, 0, 0}, "Across 23 in 3: 12, empty, empty. 11 left in 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        const Board b = one_run(c.sum, c.values);
+        EXPECT_EQ(board::run_text(b, {1, 0}, Dir::across), c.heard);
+        EXPECT_EQ(board::run_text(b, {0, 0}, Dir::across), c.heard) << "the clue cell reads the run it heads";
+    }
+    const Board b = one_run(6, {1, 2, 3});
+    EXPECT_EQ(board::run_text(b, {1, 0}, Dir::down), "No down run here.");
+    EXPECT_EQ(board::run_text(b, {1, 1}, Dir::across), "No across run here.");
+}
+
+TEST(SolveWords, CombinationsAreReadOutUpToFourElseCountedWithWhatTheyShare) {
+    const struct {
+        Number sum;
+        std::vector<Number> values;
+        const char* heard;
+    } cases[] = {
+        {23, {0, 0, 0}, "Across 23 in 3: 6 8 9."},
+        {7, {0, 0}, "Across 7 in 2: 1 6, or 2 5, or 3 4."},
+        {10, {0, 0, 0, 0}, "Across 10 in 4: 1 2 3 4."},
+        {34, {0, 0, 0, 0, 0, 0}, "Across 34 in 6: 5 combinations, all with 9."},
+        {20, {0, 0, 0, 0, 0}, "Across 20 in 5: 6 combinations."},
+        {20, {0, 9, 0, 0, 0}, "Across 20 in 5: 1 2 3 5 9."},
+        {23, {0, 5, 0}, "Across 23 in 3: none fits."},
+        {23, {9, 9, 0}, "Across 23 in 3: none fits."},
+        {23, {12, 0, 0}, "Across 23 in 3: none fits."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        EXPECT_EQ(board::combinations_text(one_run(c.sum, c.values), {1, 0}), c.heard);
+    }
+    EXPECT_EQ(board::combinations_text(one_run(6, {0, 0, 0}), {1, 1}), "No runs here.");
+}
+
+TEST(SolveWords, BothRunsOfASquareAcrossFirst) {
+    // [1, 1] is in across 4 in 2 and down 16 in 2.
+    Board b(3, Column(3, Cell{Blank{}}));
+    b[0][1] = Clue{4, 0};
+    b[1][0] = Clue{0, 16};
+    b[1][1] = Number{0};
+    b[2][1] = Number{0};
+    b[1][2] = Number{7};
+    EXPECT_EQ(board::combinations_text(b, {1, 1}), "Across 4 in 2: 1 3. Down 16 in 2: 7 9.");
+    EXPECT_EQ(board::run_text(b, {1, 1}, Dir::down), "Down 16 in 2: empty, 7. 9 left in 1.");
+}
+
+TEST(SolveWords, ChecksNameAtMostFiveSquares) {
+    const struct {
+        std::vector<Pos> wrong;
+        int empty;
+        const char* heard;
+    } cases[] = {
+        {{}, 20, "No mistakes. 20 squares empty."},
+        {{}, 1, "No mistakes. 1 square empty."},
+        {{{3, 4}}, 0, "1 mistake: 4 5."},
+        {{{3, 4}, {6, 2}}, 3, "2 mistakes: 4 5, 7 3."},
+        {{{0, 1}, {0, 2}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, 0,
+         "8 mistakes: 1 2, 1 3, 2 2, 3 3, 4 4, and 3 more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        EXPECT_EQ(board::check_text({true, c.wrong, c.empty}), c.heard);
+    }
+}
+
+TEST(SolveWords, WarningsAndTheCandidatesOfAnAnnouncement) {
+    EXPECT_EQ(board::warning_text({Warning::none, 0}), "");
+    EXPECT_EQ(board::warning_text({Warning::repeat_across, 0}), "Already in the across run.");
+    EXPECT_EQ(board::warning_text({Warning::repeat_down, 0}), "Already in the down run.");
+    EXPECT_EQ(board::warning_text({Warning::sum_across, 24}), "Across adds up to 24.");
+    EXPECT_EQ(board::warning_text({Warning::sum_down, 5}), "Down adds up to 5.");
+    EXPECT_EQ(board::candidates_suffix(0), "");
+    EXPECT_EQ(board::candidates_suffix(0b101), ", candidates 1 3");
+    EXPECT_EQ(board::candidates_suffix(0x1ff), ", candidates 1 2 3 4 5 6 7 8 9");
+}
+
+// Placing a digit takes it from the other squares of its two runs only.
+TEST(Marks, APlacedDigitLeavesTheCandidatesOfItsRuns) {
+    Board b(3, Column(3, Cell{Blank{}}));
+    b[0][1] = Clue{4, 0};
+    b[0][2] = Clue{6, 0};
+    b[1][0] = Clue{0, 3};
+    b[2][0] = Clue{0, 7};
+    for (int x : {1, 2})
+        for (int y : {1, 2}) b[x][y] = Number{0};
+    board::Marks m;
+    m.reset(3);
+    for (int x : {1, 2})
+        for (int y : {1, 2}) m.set({x, y}, 0b1111);
+    b[1][1] = Number{1};
+    m.placed(b, {1, 1}, 1);
+    EXPECT_EQ(m.at({1, 1}), 0b1111) << "the square's own marks stay for when it is cleared";
+    EXPECT_EQ(m.at({2, 1}), 0b1110);
+    EXPECT_EQ(m.at({1, 2}), 0b1110);
+    EXPECT_EQ(m.at({2, 2}), 0b1111) << "not in either run";
+    m.placed(b, {1, 1}, 12);  // a typed number is no digit: nothing to take
+    EXPECT_EQ(m.at({2, 1}), 0b1110);
+    EXPECT_EQ(m.list(), (std::vector<Marked>{{{1, 1}, 0b1111}, {{1, 2}, 0b1110}, {{2, 1}, 0b1110}, {{2, 2}, 0b1111}}));
+    board::Marks again;
+    again.reset(3);
+    again.load(m.list());
+    EXPECT_EQ(again.list(), m.list());
+}
+
+}  // namespace

@@ -22,9 +22,18 @@ using namespace detail;
 constexpr int refills_per_layout = 3;
 constexpr std::size_t tries_per_step[] = {6, 4, 4};  // candidate changes judged by the ladder
 constexpr int stall_steps[] = {15, 25, 25};          // steps without progress before a random change
-constexpr int steps_per_cell[] = {4, 2, 2};          // steps allowed per fill, per cell
-constexpr int polish_per_cell[] = {1, 1, 1};         // polishing changes before steering, per cell
+// Steps allowed per fill, per cell. Most fills that succeed do so within a
+// fraction of this; the rest wander far longer, and a fresh fill is cheaper.
+constexpr int steps_per_cell[] = {1, 1, 1};
+constexpr int polish_per_cell[] = {1, 1, 1};  // polishing changes before steering, per cell
 constexpr std::size_t tabu_length = 6;
+// The smallest boards have one layout, one dense block where few fills work;
+// judging is cheap there, so more changes are judged per step.
+constexpr std::size_t small_board = 20;  // number cells
+constexpr std::size_t tries_small = 12;
+// How much a cell the easy technique places at once outweighs the
+// combinations of the new sums (at most 12 x 12) when ranking changes.
+constexpr double placed_weight = 200;
 
 double unit(Rng& rng) {
     return static_cast<double>(rng() >> 11) * 0x1p-53;
@@ -45,18 +54,9 @@ public:
             set_sums(sol);
             polish(sol, polish_per_cell[lv_] * cells);
             tabu_.clear();
-            // Easy puzzles are steered first to medium ones, which is quick,
-            // then on from there: from a random fill the easy techniques alone
-            // leave long plateaus.
-            steer_ = level_ == Level::easy ? Level::medium : level_;
             int open = cells, best = cells + 1, since = 0;
             for (int step = 0; step < steps_per_cell[lv_] * cells; ++step) {
                 const Ladder::Outcome o = judge(open);
-                if (o.solved && steer_ != level_) {
-                    steer_ = level_;
-                    best = cells + 1;
-                    continue;
-                }
                 if (o.solved && (level_ == Level::easy || o.level == level_)) return true;
                 // Too easy: unsettle a cell so the steering finds another way in.
                 // Stalled: a change at random gets the steering off a plateau.
@@ -81,15 +81,81 @@ private:
     Ladder ladder_;
     Level level_;
     int lv_ = static_cast<int>(level_);
-    Level steer_ = Level::easy;  // the techniques the steering judges by now
     Rng& rng_;
     std::vector<int> tabu_;  // cells changed lately: changing them back would cycle
+    // Per run at the ladder's fixed point: the digits placed in it, and what
+    // its combinations holding them leave for its open cells.
+    std::vector<Mask> placed_, live_;
 
     Ladder::Outcome judge(int& open) {
         ladder_.reset();
-        const Ladder::Outcome o = ladder_.close(steer_);
+        const Ladder::Outcome o = ladder_.close(level_);
         open = o.broken ? 1 << 20 : ladder_.open_cells();
         return o;
+    }
+
+    // Open cells first, then the candidates left over, so that of two
+    // changes placing as much the one narrowing more wins.
+    long distance(const Ladder::Outcome& o) const {
+        if (o.broken) return 1L << 40;
+        long extra = 0;
+        for (Mask m : ladder_.cand) extra += count(m) - 1;
+        return static_cast<long>(ladder_.open_cells()) * 4096 + extra;
+    }
+
+    static Mask live_union(const SumEntry& e, Mask placed) {
+        Mask m = 0;
+        for (int j = 0; j < e.count; ++j)
+            if ((e.sets[j] & placed) == placed) m |= e.sets[j];
+        return m;
+    }
+
+    void take_runs() {
+        const Shape& s = ladder_.shape;
+        placed_.assign(s.runs.size(), 0);
+        live_.assign(s.runs.size(), 0);
+        for (std::size_t r = 0; r < s.runs.size(); ++r) {
+            const Run& run = s.runs[r];
+            Mask placed = 0;
+            for (int i = 0; i < run.len; ++i) {
+                const Mask m = ladder_.cand[s.run_cells[run.start + i]];
+                if (single(m)) placed |= m;
+            }
+            placed_[r] = placed;
+            live_[r] = live_union(combos(run.sum, run.len), placed) & ~placed;
+        }
+    }
+
+    // A look one step ahead, without the ladder: the open cells of the two
+    // runs through `c` that the easy technique would place at once if `c`
+    // held `d`, given the digits placed now; -1 when the new sums rule out
+    // what is placed. take_runs() must have seen the ladder's fixed point.
+    int gain(const Digits& sol, int c, int d) const {
+        const Shape& s = ladder_.shape;
+        const auto runs = s.runs_of[c];
+        Mask now[2] = {all_digits, all_digits};
+        for (int k = 0; k < 2; ++k) {
+            const int r = runs[k];
+            if (r < 0) continue;
+            const Run& run = s.runs[r];
+            now[k] = live_union(combos(run.sum - sol[c] + d, run.len), placed_[r]) & ~placed_[r];
+            if (!now[k]) return -1;
+        }
+        int placed = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int r = runs[k];
+            if (r < 0) continue;
+            const Run& run = s.runs[r];
+            for (int i = 0; i < run.len; ++i) {
+                const int x = s.run_cells[run.start + i];
+                if (single(ladder_.cand[x]) || (x == c && k == 1)) continue;
+                const int other = s.runs_of[x][1 - k];
+                const Mask keep = now[k] & (x == c ? now[1 - k] : other >= 0 ? live_[other] : all_digits);
+                if (!keep) return -1;
+                placed += single(keep);
+            }
+        }
+        return placed;
     }
 
     void set_sums(const Digits& sol) {
@@ -141,13 +207,16 @@ private:
         }
     }
 
-    // Ranks digit changes in the marked cells by how few combinations the two
-    // new sums allow (plus noise), then keeps the best of a few by how many
-    // cells the ladder leaves open after them. A puzzle the ladder found too
-    // easy takes a change at random instead.
+    // Ranks digit changes in the marked cells by how many cells they would
+    // place at once, then by how few combinations the two new sums allow
+    // (plus noise), and keeps the best of a few by how far from solved the
+    // ladder leaves the puzzle after them. A puzzle the ladder found too easy
+    // takes a change at random instead. The ladder must be at the fixed point
+    // of the current digits.
     bool repair(Digits& sol, const std::vector<char>& where, bool unsettle) {
         const Shape& s = ladder_.shape;
         std::vector<Move> moves;
+        if (!unsettle) take_runs();
         for (int c = 0; c < static_cast<int>(sol.size()); ++c) {
             if (!where[c] || std::find(tabu_.begin(), tabu_.end(), c) != tabu_.end()) continue;
             const auto [h, v] = s.runs_of[c];
@@ -157,22 +226,24 @@ private:
                 double score = 1;
                 for (int r : {h, v})
                     if (r >= 0) score *= combos(s.runs[r].sum - sol[c] + d, s.runs[r].len).count;
+                if (!unsettle) score -= placed_weight * gain(sol, c, d);
                 moves.push_back({unsettle ? unit(rng_) : score + 2 * unit(rng_), c, d});
             }
         }
         if (moves.empty()) return false;
-        const std::size_t tries = unsettle ? 1 : std::min(tries_per_step[lv_], moves.size());
+        const std::size_t wanted = sol.size() < small_board ? tries_small : tries_per_step[lv_];
+        const std::size_t tries = unsettle ? 1 : std::min(wanted, moves.size());
         std::partial_sort(moves.begin(), moves.begin() + tries, moves.end(),
                           [](const Move& a, const Move& b) { return a.score < b.score; });
         std::size_t best = 0;
-        int best_open = -1;
+        long best_distance = -1;
         for (std::size_t i = 0; tries > 1 && i < tries; ++i) {
             const Move undo{0, moves[i].cell, sol[moves[i].cell]};
             apply(sol, moves[i]);
             int open = 0;
-            judge(open);
+            const long dist = distance(judge(open));
             apply(sol, undo);
-            if (best_open < 0 || open < best_open) best_open = open, best = i;
+            if (best_distance < 0 || dist < best_distance) best_distance = dist, best = i;
         }
         apply(sol, moves[best]);
         tabu_.push_back(moves[best].cell);

@@ -44,7 +44,12 @@ GAME_TEXT = re.compile(
     r"\d+ \d+(, entry square: -?\d+|: .*)"
     r"|" + "|".join(DIGIT_WORDS) +
     r"|cleared\.|Nothing to clear\.|You can not clear this square\."
-    r"|You can't change this number\.|There are \d+ empty squares\.|Game saved\.")
+    r"|You can't change this number\.|There are \d+ empty squares\.|Game saved\."
+    r"|(Across|Down) \d+ in \d+: .*|No (across|down) run here\.|No runs here\."
+    r"|No mistakes\. .*|\d+ mistakes?: .*|This square is (wrong|filled)\.|You can't mark this square\."
+    r"|Candidates? .*|No candidates fit\.|(Must be|Not) .*|No hint for this board\."
+    r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
+    r"|Undone\.|Redone\.|Nothing to (undo|redo)\.")
 # What follows "X Y" in a cell announcement: an entry square, a fixed number,
 # the three clue forms, and the game's own word for a blank cell.
 CELL = r"(, entry square: \d+|: -?\d+|: Horizontal sum, \d+|: Vertical sum, \d+" \
@@ -823,6 +828,22 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Right")
     cell = "%d %s" % (int(squares[0][0]) + 1, squares[0][1])
     hear(game_re(cell + CELL, f'the game to announce "{cell}..." on the loaded board'))
+
+    # Solving by ear on the loaded game: a run, the combinations, a check, a
+    # hint (which moves the cursor), and a candidate where the hint led.
+    key("Left")
+    hear(game("%s %s, entry square: 5" % squares[0]))
+    key("a")
+    hear(game_re(r"Across \d+ in \d+: .*\.", "A to read the across run"))
+    key("c")
+    hear(game_re(r"(Across|Down) \d+ in \d+: .*\.", "C to read the combinations of both runs"))
+    key("k")
+    hear(game_re(r"No mistakes\. \d+ squares? empty\.|\d+ mistakes?: .*\.", "K to check the board"))
+    key("h")
+    hear(game_re(r"\d+ \d+, entry square: \d+.*", "H to move the cursor to the square of the hint"),
+         game_re(r"This square is wrong\.|(Must be|Not) .*\.", "H to explain the hint"))
+    key("ctrl+3")
+    hear(game_re(r"Candidate 3 (added|removed)\.|This square is filled\.", "Ctrl+3 to mark a candidate"))
 
     # The main menu after a game answers Enter at once as well.
     key("Escape")

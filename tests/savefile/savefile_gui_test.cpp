@@ -267,6 +267,30 @@ TEST_F(SavedGames, AGameInProgressIsSavedAsOneCompactLineAndComesBackEntryForEnt
     EXPECT_EQ(win->grid->GetCellValue(0, 0), "");
 }
 
+// Candidates go into the file only when there are some, after the rest, and
+// come back with the game.
+TEST_F(SavedGames, CandidatesAreSavedAndComeBackWithTheGame) {
+    play(nine_by_nine);
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_RIGHT}) gt::press(key);
+    gt::press('1', wxMOD_CONTROL);
+    gt::press('3', wxMOD_CONTROL);
+    EXPECT_EQ(speech.lines, (std::vector<std::string>{"1 2: Horizontal sum, 3", "1 3: Horizontal sum, 15",
+                                                      "2 3, entry square: 0", "Candidate 1 added.",
+                                                      "Candidate 3 added."}));
+    save(at("marked.numora"));
+    EXPECT_EQ(read_file(at("marked.numora")),
+              nine_by_nine.substr(0, nine_by_nine.size() - 1) + R"(, "candidates": [[1, 2, [1, 3]]]})");
+
+    close_window();
+    open_window();
+    load(at("marked.numora"));
+    ASSERT_NE(win->grid, nullptr);
+    gt::focus(win);
+    speech.clear();
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_RIGHT}) gt::press(key);
+    EXPECT_EQ(speech.last(), "2 3, entry square: 0, candidates 1 3");
+}
+
 TEST_F(SavedGames, AFileInAnotherKeyOrderOverSeveralLinesLoadsLikeTheCompactOne) {
     write_file(at("pretty.numora"), small_pretty);
     const Seen seen = load(at("pretty.numora"));

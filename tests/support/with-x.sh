@@ -29,7 +29,9 @@ for tool in Xvfb openbox dbus-run-session xprop; do
 done
 if [ "${WITH_X_INNER:-}" != 1 ]; then
   export WITH_X_INNER=1
-  exec dbus-run-session -- "$0" "$@"
+  # The bus daemon says on every start that it may not raise its file limit
+  # (it runs without that privilege here, and needs none): not worth a line.
+  exec dbus-run-session -- "$0" "$@" 2> >(grep -v --line-buffered 'Failed to set fd limit' >&2)
 fi
 unset WITH_X_INNER
 

@@ -50,6 +50,7 @@ GAME_TEXT = re.compile(
     r"|Candidates? .*|No candidates fit\.|(Must be|Not) .*|No hint for this board\."
     r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
     r"|Undone\.|Redone\.|Nothing to (undo|redo)\.")
+WARNING = re.compile(r"Already in the (across|down) run\.|(Across|Down) adds up to \d+\.")
 # What follows "X Y" in a cell announcement: an entry square, a fixed number,
 # the three clue forms, and the game's own word for a blank cell.
 CELL = r"(, entry square: \d+|: -?\d+|: Horizontal sum, \d+|: Vertical sum, \d+" \
@@ -776,9 +777,11 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(window)
     key("n")
     hear(game(f"There are {empty - 3} empty squares."))
-    said = speech.game_texts_between(placing, speech.mark() - 1)
+    # Placing says nothing, but for a warning when the number breaks a rule
+    # of its runs (the random puzzle decides whether 12 does).
+    said = [t for t in speech.game_texts_between(placing, speech.mark() - 1) if not WARNING.fullmatch(t)]
     if said:
-        raise Failed(f"placing a typed number is silent, but the game said {said}")
+        raise Failed(f"placing a typed number says at most a warning, but the game said {said}")
     key("alt+f")
     hear(game("%s %s, entry square: 7" % squares[1]))
     key("alt+g")

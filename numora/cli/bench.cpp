@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -42,18 +43,23 @@ std::string line(const char* fmt, auto... v) {
 }  // namespace
 
 int bench(const Args& args, std::ostream& out) {
-    std::int64_t seeds = 200;
+    std::optional<std::int64_t> given_seeds;
     std::string puzzles = NUMORA_PUZZLES_FILE;
+    bool check = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
-            if (args[i] == "--seeds") seeds = parse_int(args[i + 1], "--seeds");
+        if (args[i] == "--check") {
+            check = true;
+        } else if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
+            if (args[i] == "--seeds") given_seeds = parse_int(args[i + 1], "--seeds");
             else puzzles = std::string(args[i + 1]);
             ++i;
         } else {
             throw UsageError("unknown option '" + std::string(args[i]) + "'");
         }
     }
+    const std::int64_t seeds = given_seeds.value_or(check ? 20 : 200);
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
+    if (check) return bench_check(seeds, puzzles, out);
 
     out << "generate: " << seeds << " seeds per size (ms; share = number cells / all cells)\n";
     out << " size   median     worst   share\n";

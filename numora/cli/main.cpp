@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* usage =
     "usage: numora generate N [--seed S] [--count K] | numora solve [FILE] | "
-    "numora bench [--seeds K] [--puzzles FILE]";
+    "numora bench [--seeds K] [--puzzles FILE] | "
+    "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and side)";
 
 }  // namespace
 

@@ -1,0 +1,129 @@
+// The solver on the game's budget: boards split into parts no run joins,
+// and a part with no solution found however many solutions the rest has.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+#include "numora/runs.hpp"
+#include "numora/solver.hpp"
+#include "published.hpp"
+#include "small_boards.hpp"
+
+using namespace numora;
+
+namespace {
+
+// Side n filled with 3 x 3 tiles, each a 2 x 2 block of entry squares whose
+// four sums are given (3: two solutions; 3 and 7 across, 4 and 6 down: one),
+// `copies` of them at most; and, in the bottom right corner, a 3 x 2 block
+// with rows 16 and 15 and the given column sums when there are any.
+Board blocks(int n, int copies, std::array<Number, 2> across, std::array<Number, 2> down,
+             std::optional<std::array<Number, 3>> corner) {
+    Board b(n, Column(n, Blank{}));
+    const int cx = n - 4, cy = n - 3;
+    int placed = 0;
+    for (int ty = 0; ty + 3 <= n; ty += 3)
+        for (int tx = 0; tx + 3 <= n && placed < copies; tx += 3) {
+            if (corner && tx + 3 > cx && ty + 3 > cy) continue;
+            for (int i : {0, 1}) {
+                b[tx + 1 + i][ty] = Clue{0, down[i]};
+                b[tx][ty + 1 + i] = Clue{across[i], 0};
+                b[tx + 1 + i][ty + 1] = b[tx + 1 + i][ty + 2] = Number{0};
+            }
+            ++placed;
+        }
+    if (corner) {
+        for (int i = 0; i < 3; ++i) b[cx + 1 + i][cy] = Clue{0, (*corner)[i]};
+        b[cx][cy + 1] = Clue{16, 0};
+        b[cx][cy + 2] = Clue{15, 0};
+        for (int x = 1; x <= 3; ++x) b[cx + x][cy + 1] = b[cx + x][cy + 2] = Number{0};
+    }
+    return b;
+}
+
+constexpr std::array<Number, 2> threes{3, 3};
+// Rows 16 and 15 add up to 31, columns 11, 9 and 14 to 34: no digits fit,
+// yet every square keeps at least four candidates.
+constexpr std::array<Number, 3> dead{11, 9, 14};
+
+}  // namespace
+
+TEST(SolverBound, ADeadCornerAmongManyTwoWayBlocksIsNone) {
+    // A search over the whole board would try the corner again under each of
+    // the 2^k ways to fill the blocks.
+    for (int n : {19, 22, 50}) {
+        const SolveResult r = count_solutions(blocks(n, n * n, threes, threes, dead), 2, game_node_limit);
+        EXPECT_TRUE(r.decided) << n;
+        EXPECT_EQ(r.count, 0) << n;
+        EXPECT_TRUE(r.solution.empty()) << n;
+        EXPECT_LT(r.nodes, game_node_limit / 4) << n;
+    }
+    // The corner alone, and the corner with sums that agree: 9 4 3 over 2 5 8.
+    EXPECT_EQ(count_solutions(blocks(5, 0, threes, threes, dead), 2, game_node_limit).count, 0);
+    const SolveResult live =
+        count_solutions(blocks(5, 0, threes, threes, std::array<Number, 3>{11, 9, 11}), 2);
+    EXPECT_TRUE(live.decided);
+    EXPECT_GE(live.count, 1);
+}
+
+TEST(SolverBound, IndependentBlocksMultiply) {
+    struct Case {
+        const char* what;
+        int side, copies, limit;
+        std::array<Number, 2> across, down;
+        int count;
+    };
+    const std::vector<Case> cases{
+        {"many two-way blocks", 50, 50 * 50, 2, threes, threes, 2},
+        {"three two-way blocks, up to ten", 9, 3, 10, threes, threes, 8},
+        {"four two-way blocks, up to ten", 9, 4, 10, threes, threes, 10},
+        {"many one-way blocks", 50, 50 * 50, 2, {3, 7}, {4, 6}, 1},
+    };
+    for (const Case& c : cases) {
+        const Board b = blocks(c.side, c.copies, c.across, c.down, std::nullopt);
+        const SolveResult r = count_solutions(b, c.limit, game_node_limit);
+        EXPECT_TRUE(r.decided) << c.what;
+        EXPECT_EQ(r.count, c.count) << c.what;
+        // The first solution is put together from every block's, and keeps
+        // to the rules; a one-way block can only read 1 2 over 3 4.
+        ASSERT_FALSE(r.solution.empty()) << c.what;
+        const Check check = check_board(r.solution, nullptr);
+        EXPECT_TRUE(check.wrong.empty()) << c.what;
+        EXPECT_EQ(check.empty, 0) << c.what;
+        if (c.count != 1) continue;
+        for (int x = 0; x < c.side; ++x)
+            for (int y = 0; y < c.side; ++y)
+                if (is_number(b[x][y])) {
+                    ASSERT_EQ(std::get<Number>(r.solution[x][y]), x % 3 + 2 * (y % 3) - 2) << c.what;
+                }
+    }
+}
+
+TEST(SolverBound, EveryPublishedPuzzleIsDecidedOnTheGamesBudget) {
+    for (const Document& d : published()) {
+        const SolveResult r = count_solutions(d.board, 2, game_node_limit);
+        ASSERT_TRUE(r.decided);
+        ASSERT_EQ(r.count, 1);
+        ASSERT_EQ(r.solution, d.board);
+        ASSERT_LT(r.nodes, game_node_limit / 10);
+    }
+}
+
+TEST(SolverBound, ABudgetTooSmallLeavesTheCountUndecided) {
+    // One part, open after propagation; two solutions are found only by search.
+    const Board open = rows({{_, K(0, 15), K(0, 15), K(0, 15)},
+                             {K(15, 0), N(0), N(0), N(0)},
+                             {K(15, 0), N(0), N(0), N(0)},
+                             {K(15, 0), N(0), N(0), N(0)}});
+    const SolveResult starved = count_solutions(open, 2, 1);
+    EXPECT_FALSE(starved.decided);
+    EXPECT_LT(starved.count, 2);
+    // With the dead corner beside it the answer no longer waits on that part.
+    Board both = blocks(9, 0, threes, threes, dead);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) both[x][y] = open[x][y];
+    const SolveResult none = count_solutions(both, 2, game_node_limit);
+    EXPECT_TRUE(none.decided);
+    EXPECT_EQ(none.count, 0);
+}

@@ -1,4 +1,4 @@
-// numora: make, solve and time cross-sum puzzles from the command line.
+// numora: make, solve, question and time cross-sum puzzles from the command line.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: numora generate N [--seed S] [--count K] | numora solve [FILE] | "
+    "usage: numora generate N [--seed S] [--count K] | numora solve [FILE] [--nodes N] | "
+    "numora runs FILE X Y | numora check FILE | "
     "numora bench [--seeds K] [--puzzles FILE] | "
     "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and side)";
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string_view> rest(args.begin() + 1, args.end());
         if (cmd == "generate") return cli::generate(rest, std::cout);
         if (cmd == "solve") return cli::solve(rest, std::cin, std::cout);
+        if (cmd == "runs") return cli::runs(rest, std::cin, std::cout);
+        if (cmd == "check") return cli::check(rest, std::cin, std::cout);
         if (cmd == "bench") return cli::bench(rest, std::cout);
         throw cli::UsageError("unknown command '" + std::string(cmd) + "'; " + usage);
     } catch (const std::exception& e) {

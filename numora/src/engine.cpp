@@ -291,7 +291,7 @@ bool Engine::dfs() {
     return false;
 }
 
-std::vector<int> Engine::split(int* cells, int n) {
+bool Engine::split(int* cells, int n, std::vector<int>& ends) {
     seen_cell_.resize(dom.size());
     seen_run_.resize(shape.runs.size());
     if (++stamp_ == 0) {
@@ -302,6 +302,7 @@ std::vector<int> Engine::split(int* cells, int n) {
     found_.clear();
     rest_.clear();
     scanned_ += n;
+    bool fits = true;
     std::vector<std::array<int, 2>> found;  // where each group starts in found_, its size
     for (int i = 0; i < n; ++i) {
         const int c = cells[i];
@@ -313,24 +314,35 @@ std::vector<int> Engine::split(int* cells, int n) {
         const int start = static_cast<int>(found_.size());
         seen_cell_[c] = stamp_;
         found_.push_back(c);
+        // What the group's open cells must add up to, once by the across runs
+        // and once by the down ones; when every cell has a run both ways the
+        // two must agree, a contradiction no single run shows.
+        long long across = 0, down = 0;
+        bool both_ways = true;
         for (std::size_t q = start; q < found_.size(); ++q)
             for (int r : shape.runs_of[found_[q]]) {
+                if (r < 0) both_ways = false;
                 if (r < 0 || seen_run_[r] == stamp_) continue;
                 seen_run_[r] = stamp_;
                 const Run& run = shape.runs[r];
                 scanned_ += run.len;
+                long long rest = run.sum;
                 for (int k = 0; k < run.len; ++k) {
                     const int o = shape.run_cells[run.start + k];
-                    if (!single(dom[o]) && seen_cell_[o] != stamp_) {
+                    if (single(dom[o])) {
+                        rest -= only_digit(dom[o]);
+                    } else if (seen_cell_[o] != stamp_) {
                         seen_cell_[o] = stamp_;
                         found_.push_back(o);
                     }
                 }
+                (shape.runs_of[shape.run_cells[run.start]][0] == r ? across : down) += rest;
             }
+        if (both_ways && across != down) fits = false;
         found.push_back({start, static_cast<int>(found_.size()) - start});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a[1] < b[1]; });
-    std::vector<int> ends;
+    ends.clear();
     ends.reserve(found.size());
     int at = 0;
     for (const auto& [start, size] : found) {
@@ -338,19 +350,20 @@ std::vector<int> Engine::split(int* cells, int n) {
         ends.push_back(at += size);
     }
     std::copy(rest_.begin(), rest_.end(), cells + at);
-    return ends;
+    return fits;
 }
 
-std::vector<std::vector<int>> Engine::groups() {
-    std::vector<int> cells(dom.size());
+bool Engine::groups(std::vector<std::vector<int>>& out) {
+    std::vector<int> cells(dom.size()), ends;
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) cells[c] = c;
-    std::vector<std::vector<int>> out;
+    const bool fits = split(cells.data(), static_cast<int>(cells.size()), ends);
+    out.clear();
     int start = 0;
-    for (int end : split(cells.data(), static_cast<int>(cells.size()))) {
+    for (int end : ends) {
         out.emplace_back(cells.begin() + start, cells.begin() + end);
         start = end;
     }
-    return out;
+    return fits;
 }
 
 SearchOutcome Engine::count_group(const std::vector<int>& group, int limit, std::uint64_t node_limit) {
@@ -360,6 +373,7 @@ SearchOutcome Engine::count_group(const std::vector<int>& group, int limit, std:
     trail_size_ = 0;
     budget_ = node_limit;
     tried_ = revised_ = scanned_ = 0;
+    depth_ = 0;
     // A solution first, whose digits are then kept: a search for one alone
     // writes each part's digits as it finds them, and the parts that make up
     // the solution it ends with write last.
@@ -379,6 +393,7 @@ SearchOutcome Engine::count_group(const std::vector<int>& group, int limit, std:
 }
 
 Engine::Count Engine::count_in(int* cells, int n, long long limit) {
+    if (depth_ >= max_depth) return {0, false};
     scanned_ += n;
     // Fewest candidates for the most failures in its runs: the squares where
     // the search keeps running into walls are settled first.
@@ -404,7 +419,9 @@ Engine::Count Engine::count_in(int* cells, int n, long long limit) {
         enqueue_cell(best, -1);
         Count got{0, true};
         if (propagate<true>()) {
+            ++depth_;
             got = count_branch(cells, n, want);
+            --depth_;
             if (got.count && first)
                 for (int i = 0; i < n; ++i)
                     if (single(dom[cells[i]]))
@@ -443,7 +460,8 @@ Engine::Count Engine::count_in(int* cells, int n, long long limit) {
 }
 
 Engine::Count Engine::count_branch(int* cells, int n, long long limit) {
-    const std::vector<int> ends = split(cells, n);
+    std::vector<int> ends;
+    if (!split(cells, n, ends)) return {0, true};
     // First a solution in every part: one part with none ends the branch, so
     // no part is counted through before all are known to have one.
     std::vector<Count> part(ends.size());

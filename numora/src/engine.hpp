@@ -48,8 +48,9 @@ public:
     SearchOutcome search_here(const SearchOptions& opt);
 
     // The open cells in groups that no run joins, smallest first: each group's
-    // digits can be chosen without a glance at the others'.
-    std::vector<std::vector<int>> groups();
+    // digits can be chosen without a glance at the others'. False when some
+    // group cannot be filled: its across sums and its down sums disagree.
+    bool groups(std::vector<std::vector<int>>& out);
 
     // Counts the solutions of one group, up to `limit`, within node_limit
     // steps (see steps(); 0: no budget). After every choice what is still
@@ -124,9 +125,14 @@ private:
     std::uint64_t scanned_ = 0;
     std::uint64_t steps() const { return tried_ + revised_ + scanned_ / 64; }
     std::vector<std::uint32_t> failed_;  // per run, contradictions met while searching
-    // Reorders cells[0, n) into its groups, then its decided cells; returns
-    // where each group ends, smallest group first.
-    std::vector<int> split(int* cells, int n);
+    // Choices stacked up in count_group(). Each decides a square, so a board
+    // of side 50 never goes deeper than this; on larger ones the search gives
+    // up (undecided) rather than run out of stack, at some 600 bytes a level.
+    static constexpr int max_depth = 4096;
+    int depth_ = 0;
+    // Reorders cells[0, n) into its groups, then its decided cells, and sets
+    // where each group ends, smallest group first; false as for groups().
+    bool split(int* cells, int n, std::vector<int>& ends);
     Count count_in(int* cells, int n, long long limit);      // one group, every cell open
     Count count_branch(int* cells, int n, long long limit);  // after a choice in that group
 };

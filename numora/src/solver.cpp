@@ -32,8 +32,8 @@ SolveResult count_solutions(const Board& puzzle, int limit, std::uint64_t node_l
     limit = std::max(limit, 1);
     Engine engine(shape_of(puzzle));
     SolveResult r;
-    if (!engine.propagate_from_scratch()) return r;
-    const std::vector<std::vector<int>> cells = engine.groups();
+    std::vector<std::vector<int>> cells;
+    if (!engine.propagate_from_scratch() || !engine.groups(cells)) return r;
     std::vector<Part> parts(cells.size());
 
     // One part with no solution settles the whole board, however hard the

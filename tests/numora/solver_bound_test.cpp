@@ -14,14 +14,20 @@ using namespace numora;
 
 namespace {
 
+struct Corner {
+    std::vector<Number> across, down;  // its row sums, its column sums
+};
+
 // Side n filled with 3 x 3 tiles, each a 2 x 2 block of entry squares whose
 // four sums are given (3: two solutions; 3 and 7 across, 4 and 6 down: one),
-// `copies` of them at most; and, in the bottom right corner, a 3 x 2 block
-// with rows 16 and 15 and the given column sums when there are any.
+// `copies` of them at most; and, in the bottom right corner, a block with
+// the given row and column sums when there is one.
 Board blocks(int n, int copies, std::array<Number, 2> across, std::array<Number, 2> down,
-             std::optional<std::array<Number, 3>> corner) {
+             const std::optional<Corner>& corner) {
     Board b(n, Column(n, Blank{}));
-    const int cx = n - 4, cy = n - 3;
+    const int w = corner ? static_cast<int>(corner->down.size()) : 0;
+    const int h = corner ? static_cast<int>(corner->across.size()) : 0;
+    const int cx = n - 1 - w, cy = n - 1 - h;
     int placed = 0;
     for (int ty = 0; ty + 3 <= n; ty += 3)
         for (int tx = 0; tx + 3 <= n && placed < copies; tx += 3) {
@@ -34,10 +40,10 @@ Board blocks(int n, int copies, std::array<Number, 2> across, std::array<Number,
             ++placed;
         }
     if (corner) {
-        for (int i = 0; i < 3; ++i) b[cx + 1 + i][cy] = Clue{0, (*corner)[i]};
-        b[cx][cy + 1] = Clue{16, 0};
-        b[cx][cy + 2] = Clue{15, 0};
-        for (int x = 1; x <= 3; ++x) b[cx + x][cy + 1] = b[cx + x][cy + 2] = Number{0};
+        for (int x = 0; x < w; ++x) b[cx + 1 + x][cy] = Clue{0, corner->down[x]};
+        for (int y = 0; y < h; ++y) b[cx][cy + 1 + y] = Clue{corner->across[y], 0};
+        for (int x = 1; x <= w; ++x)
+            for (int y = 1; y <= h; ++y) b[cx + x][cy + y] = Number{0};
     }
     return b;
 }
@@ -45,24 +51,29 @@ Board blocks(int n, int copies, std::array<Number, 2> across, std::array<Number,
 constexpr std::array<Number, 2> threes{3, 3};
 // Rows 16 and 15 add up to 31, columns 11, 9 and 14 to 34: no digits fit,
 // yet every square keeps at least four candidates.
-constexpr std::array<Number, 3> dead{11, 9, 14};
+const Corner unequal{{16, 15}, {11, 9, 14}};
+// Rows and columns both add up to 63 and every run alone can be met, but no
+// digits meet them all: only a search finds that out.
+const Corner dead{{21, 21, 21}, {22, 19, 22}};
 
 }  // namespace
 
 TEST(SolverBound, ADeadCornerAmongManyTwoWayBlocksIsNone) {
     // A search over the whole board would try the corner again under each of
     // the 2^k ways to fill the blocks.
-    for (int n : {19, 22, 50}) {
-        const SolveResult r = count_solutions(blocks(n, n * n, threes, threes, dead), 2, game_node_limit);
-        EXPECT_TRUE(r.decided) << n;
-        EXPECT_EQ(r.count, 0) << n;
-        EXPECT_TRUE(r.solution.empty()) << n;
-        EXPECT_LT(r.nodes, game_node_limit / 4) << n;
-    }
-    // The corner alone, and the corner with sums that agree: 9 4 3 over 2 5 8.
-    EXPECT_EQ(count_solutions(blocks(5, 0, threes, threes, dead), 2, game_node_limit).count, 0);
-    const SolveResult live =
-        count_solutions(blocks(5, 0, threes, threes, std::array<Number, 3>{11, 9, 11}), 2);
+    for (const Corner& corner : {unequal, dead})
+        for (int n : {19, 22, 50}) {
+            const SolveResult r =
+                count_solutions(blocks(n, n * n, threes, threes, corner), 2, game_node_limit);
+            EXPECT_TRUE(r.decided) << n;
+            EXPECT_EQ(r.count, 0) << n;
+            EXPECT_TRUE(r.solution.empty()) << n;
+            EXPECT_LT(r.nodes, game_node_limit / 4) << n;
+        }
+    // The dead corner alone takes a search; with sums that agree and a
+    // solution (9 4 3 over 2 5 8) the corner is no longer dead.
+    EXPECT_GT(count_solutions(blocks(4, 0, threes, threes, dead), 2).nodes, 0u);
+    const SolveResult live = count_solutions(blocks(5, 0, threes, threes, Corner{{16, 15}, {11, 9, 11}}), 2);
     EXPECT_TRUE(live.decided);
     EXPECT_GE(live.count, 1);
 }
@@ -110,7 +121,7 @@ TEST(SolverBound, EveryPublishedPuzzleIsDecidedOnTheGamesBudget) {
     }
 }
 
-TEST(SolverBound, ABudgetTooSmallLeavesTheCountUndecided) {
+TEST(SolverBound, ABudgetTooSmallLeavesTheCountUndecidedUnlessAPartHasNone) {
     // One part, open after propagation; two solutions are found only by search.
     const Board open = rows({{_, K(0, 15), K(0, 15), K(0, 15)},
                              {K(15, 0), N(0), N(0), N(0)},
@@ -119,11 +130,21 @@ TEST(SolverBound, ABudgetTooSmallLeavesTheCountUndecided) {
     const SolveResult starved = count_solutions(open, 2, 1);
     EXPECT_FALSE(starved.decided);
     EXPECT_LT(starved.count, 2);
-    // With the dead corner beside it the answer no longer waits on that part.
-    Board both = blocks(9, 0, threes, threes, dead);
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y) both[x][y] = open[x][y];
-    const SolveResult none = count_solutions(both, 2, game_node_limit);
+    // The published puzzle that takes the most search, on a budget too small
+    // for it, beside the dead corner: the corner is searched first and settles it.
+    const Board* hardest = nullptr;
+    std::uint64_t most = 0;
+    for (const Document& d : published())
+        if (const std::uint64_t nodes = count_solutions(d.board, 2).nodes; nodes > most)
+            most = nodes, hardest = &d.board;
+    ASSERT_NE(hardest, nullptr);
+    const std::uint64_t budget = most / 2;
+    ASSERT_FALSE(count_solutions(*hardest, 2, budget).decided);
+    const int side = static_cast<int>(hardest->size());
+    Board both = blocks(side + 4, 0, threes, threes, dead);
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y) both[x][y] = (*hardest)[x][y];
+    const SolveResult none = count_solutions(both, 2, budget);
     EXPECT_TRUE(none.decided);
     EXPECT_EQ(none.count, 0);
 }

@@ -1,6 +1,8 @@
 // numora bench --check: what the player waits for on K and H. The solver runs
 // with the game's budget and the board is checked, on the published puzzles
 // and on boards made to be hard or wrong, up to the largest side the game loads.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,27 +29,27 @@ using Clock = std::chrono::steady_clock;
 constexpr int largest_side = 50;  // what the game loads
 
 // Rows of 3 x 3 tiles, each a 2 x 2 block of entry squares whose four sums
-// are 3 (two solutions each), and in the bottom right corner a 3 x 2 block
-// (rows 16 and 15, columns 11, 9 and 14) with no solution although every
-// square keeps at least four candidates. A search that takes the board whole
-// tries the dead block again under every choice in the others.
-Board crafted(int n) {
+// are 3 (two solutions each), and in the bottom right corner a block with no
+// solution although every square keeps four candidates or more: rows 16 and
+// 15 under columns 11, 9 and 14 (the totals disagree), or rows 21, 21, 21
+// under columns 22, 19, 22 (only a search shows it). A search that takes the
+// board whole tries the dead block again under every choice in the others.
+Board crafted(int n, const std::vector<Number>& across, const std::vector<Number>& down) {
     Board b(n, numora::Column(n, numora::Blank{}));
-    const int dx = n - 4, dy = n - 3;
+    const int w = static_cast<int>(down.size()), h = static_cast<int>(across.size());
+    const int cx = n - 1 - w, cy = n - 1 - h;
     for (int ty = 0; ty + 3 <= n; ty += 3)
         for (int tx = 0; tx + 3 <= n; tx += 3) {
-            if (tx + 3 > dx && ty + 3 > dy) continue;
+            if (tx + 3 > cx && ty + 3 > cy) continue;
             b[tx + 1][ty] = b[tx + 2][ty] = numora::Clue{0, 3};
             b[tx][ty + 1] = b[tx][ty + 2] = numora::Clue{3, 0};
             for (int x : {1, 2})
                 for (int y : {1, 2}) b[tx + x][ty + y] = Number{0};
         }
-    const Number down[] = {11, 9, 14}, across[] = {16, 15};
-    b[dx][dy] = numora::Blank{};
-    for (int i = 0; i < 3; ++i) b[dx + 1 + i][dy] = numora::Clue{0, down[i]};
-    for (int j = 0; j < 2; ++j) b[dx][dy + 1 + j] = numora::Clue{across[j], 0};
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 2; ++y) b[dx + x][dy + y] = Number{0};
+    for (int x = 0; x < w; ++x) b[cx + 1 + x][cy] = numora::Clue{0, down[x]};
+    for (int y = 0; y < h; ++y) b[cx][cy + 1 + y] = numora::Clue{across[y], 0};
+    for (int x = 1; x <= w; ++x)
+        for (int y = 1; y <= h; ++y) b[cx + x][cy + y] = Number{0};
     return b;
 }
 
@@ -143,10 +145,18 @@ Board nudged_puzzle(int n, std::uint64_t seed) {
     return b;
 }
 
+// This thread's processor time: on a machine shared with others the wall
+// clock also counts their turns.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 struct Group {
     explicit Group(std::string name) : name(std::move(name)) {}
     std::string name;
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     int none = 0, unique = 0, multiple = 0, undecided = 0;
     std::uint64_t most_nodes = 0;
 
@@ -154,10 +164,12 @@ struct Group {
     // solution when there is one, else judge by the rules.
     void time(const Board& b) {
         const auto t0 = Clock::now();
+        const double c0 = cpu_ms();
         const numora::SolveResult r = numora::count_solutions(b, 2, numora::game_node_limit);
         const bool one = r.decided && r.count == 1;
         [[maybe_unused]] const numora::Check c = numora::check_board(b, one ? &r.solution : nullptr);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        cpu.push_back(cpu_ms() - c0);
         ++(!r.decided ? undecided : r.count == 0 ? none : one ? unique : multiple);
         most_nodes = std::max(most_nodes, r.nodes);
     }
@@ -166,6 +178,10 @@ struct Group {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double worst(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
 }  // namespace
@@ -179,7 +195,10 @@ int bench_check(std::int64_t seeds, const std::string& puzzles, std::ostream& ou
         if (!text.empty()) groups.back().time(numora::parse_document(text).board);
 
     groups.emplace_back("crafted, side 7 to 50");
-    for (int n = 7; n <= largest_side; ++n) groups.back().time(crafted(n));
+    for (int n = 7; n <= largest_side; ++n) {
+        groups.back().time(crafted(n, {16, 15}, {11, 9, 14}));
+        groups.back().time(crafted(n, {21, 21, 21}, {22, 19, 22}));
+    }
 
     const std::pair<Sums, const char*> kinds[] = {{Sums::fill, "random, sums of a fill"},
                                                   {Sums::one_nudged, "random, one sum nudged"},
@@ -199,25 +218,24 @@ int bench_check(std::int64_t seeds, const std::string& puzzles, std::ostream& ou
             groups.back().time(nudged_puzzle(n, static_cast<std::uint64_t>(s)));
 
     out << "check: count_solutions(board, 2, game_node_limit = " << numora::game_node_limit
-        << ") and check_board, in ms\n";
-    out << "group                        boards  median   worst  none unique multi undecided max nodes\n";
-    std::vector<double> all;
+        << ") and check_board; ms of wall clock, and of processor for the worst\n";
+    out << "group                      boards median  worst    cpu none unique multi undecided max nodes\n";
+    std::vector<double> all, all_cpu;
+    char buf[200];
     for (const Group& g : groups) {
-        char buf[200];
-        std::snprintf(buf, sizeof buf, "%-27s %7zu %7.3f %7.3f %5d %6d %5d %9d %9llu\n", g.name.c_str(),
-                      g.ms.size(), median(g.ms),
-                      g.ms.empty() ? 0 : *std::max_element(g.ms.begin(), g.ms.end()), g.none, g.unique,
-                      g.multiple, g.undecided, static_cast<unsigned long long>(g.most_nodes));
+        std::snprintf(buf, sizeof buf, "%-25s %7zu %6.3f %6.2f %6.2f %4d %6d %5d %9d %9llu\n", g.name.c_str(),
+                      g.ms.size(), median(g.ms), worst(g.ms), worst(g.cpu), g.none, g.unique, g.multiple,
+                      g.undecided, static_cast<unsigned long long>(g.most_nodes));
         out << buf << std::flush;
         all.insert(all.end(), g.ms.begin(), g.ms.end());
+        all_cpu.insert(all_cpu.end(), g.cpu.begin(), g.cpu.end());
     }
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "all: %zu boards, median %.3f ms, worst %.3f ms\n", all.size(),
-                  median(all), *std::max_element(all.begin(), all.end()));
+    std::snprintf(buf, sizeof buf, "all: %zu boards, median %.3f ms, worst %.2f ms (processor %.2f ms)\n",
+                  all.size(), median(all), worst(all), worst(all_cpu));
     out << buf;
 
     // Far past what the game loads: memory should grow with the board alone.
-    const Board huge = crafted(420);
+    const Board huge = crafted(420, {21, 21, 21}, {22, 19, 22});
     const auto t0 = Clock::now();
     const numora::SolveResult r = numora::count_solutions(huge, 2);
     std::snprintf(buf, sizeof buf, "crafted, side 420, no budget: %.1f ms, %s\n",

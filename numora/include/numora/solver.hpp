@@ -28,6 +28,6 @@ SolveResult count_solutions(const Board& puzzle, int limit = 2, std::uint64_t no
 // game loads (side up to 50) a call stays well under a tenth of a second,
 // and every published puzzle is decided with a twentieth of it (numora bench
 // --check measures both).
-inline constexpr std::uint64_t game_node_limit = 40000;
+inline constexpr std::uint64_t game_node_limit = 30000;
 
 }  // namespace numora

@@ -408,6 +408,10 @@ Engine::Count Engine::count_in(int* cells, int n, long long limit) {
             if (r >= 0) w += failed_[r];
         if (k * best_w < best_k * w) best = c, best_k = k, best_w = w;
     }
+    if (best < 0) {  // nothing open: the one way to fill these cells
+        for (int i = 0; i < n; ++i) digits_[cells[i]] = static_cast<std::uint8_t>(only_digit(dom[cells[i]]));
+        return {1, true};
+    }
     // Each digit for that square in turn, with what it leaves counted up to
     // `want`; the cells it decides are the first solution's when `want` is 1
     // and none was found before.
@@ -448,7 +452,11 @@ Engine::Count Engine::count_in(int* cells, int n, long long limit) {
     }
     // Then count on in those that lead somewhere.
     for (int i = 0; i < k && limit > 1; ++i) {
-        if (!per[i].count || (budget_ && steps() >= budget_)) continue;
+        if (!per[i].count) continue;
+        if (budget_ && steps() >= budget_) {
+            per[i].decided = false;  // one solution found there, maybe more
+            continue;
+        }
         const Count more = choose(bits[i], limit - (total - per[i].count), false);
         total += std::max(more.count, per[i].count) - per[i].count;
         per[i] = {std::max(more.count, per[i].count), more.decided};

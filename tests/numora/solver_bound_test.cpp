@@ -148,3 +148,32 @@ TEST(SolverBound, ABudgetTooSmallLeavesTheCountUndecidedUnlessAPartHasNone) {
     EXPECT_TRUE(none.decided);
     EXPECT_EQ(none.count, 0);
 }
+
+TEST(SolverBound, ADecidedAnswerIsTheSameOnAnyBudget) {
+    const Board open = rows({{_, K(0, 15), K(0, 15), K(0, 15)},
+                             {K(15, 0), N(0), N(0), N(0)},
+                             {K(15, 0), N(0), N(0), N(0)},
+                             {K(15, 0), N(0), N(0), N(0)}});
+    // A generated puzzle with one across sum up by one and another down by
+    // one: two solutions, the second found only when counting goes on after
+    // the first, which a budget can cut short.
+    const Board two = rows({{_, _, K(0, 17), K(0, 11), K(0, 18), _, _},
+                            {_, K(7, 7), N(0), N(0), N(0), K(0, 34), _},
+                            {K(28, 0), N(0), N(0), N(0), N(0), N(0), K(0, 20)},
+                            {K(4, 0), N(0), N(0), K(23, 7), N(0), N(0), N(0)},
+                            {K(7, 0), N(0), N(0), N(0), K(10, 16), N(0), N(0)},
+                            {_, K(31, 0), N(0), N(0), N(0), N(0), N(0)},
+                            {_, _, K(20, 0), N(0), N(0), N(0), _}});
+    const std::vector<Board> boards{open, two, blocks(10, 6, threes, threes, dead), published()[1].board};
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const SolveResult full = count_solutions(boards[i], 2);
+        ASSERT_TRUE(full.decided);
+        for (std::uint64_t budget = 1; budget < full.nodes + 50; ++budget) {
+            const SolveResult r = count_solutions(boards[i], 2, budget);
+            if (r.decided)
+                EXPECT_EQ(r.count, full.count) << "board " << i << ", budget " << budget;
+            else
+                EXPECT_LT(r.count, 2) << "board " << i << ", budget " << budget;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -42,23 +43,27 @@ std::string line(const char* fmt, auto... v) {
 }  // namespace
 
 int bench(const Args& args, std::ostream& out) {
-    std::int64_t seeds = 200;
+    std::optional<std::int64_t> given_seeds;
     std::string puzzles = NUMORA_PUZZLES_FILE;
-    bool only_grade = false, only_levels = false;
+    bool only_grade = false, only_levels = false, check = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--grade") {
             only_grade = true;
         } else if (args[i] == "--levels") {
             only_levels = true;
+        } else if (args[i] == "--check") {
+            check = true;
         } else if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
-            if (args[i] == "--seeds") seeds = parse_int(args[i + 1], "--seeds");
+            if (args[i] == "--seeds") given_seeds = parse_int(args[i + 1], "--seeds");
             else puzzles = std::string(args[i + 1]);
             ++i;
         } else {
             throw UsageError("unknown option '" + std::string(args[i]) + "'");
         }
     }
+    const std::int64_t seeds = given_seeds.value_or(check ? 20 : 200);
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
+    if (check) return bench_check(seeds, puzzles, out);
     // Either part alone when asked for; the generator sweep by level takes long.
     if (only_grade || only_levels) {
         if (only_grade) bench_grade(puzzles, out);

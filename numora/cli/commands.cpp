@@ -62,8 +62,18 @@ int generate(const Args& args, std::ostream& out) {
     return 0;
 }
 
-// The whole text as one document (a saved game may be spread over lines),
-// else one document per non-empty line.
+std::string read_input(std::string_view file, std::istream& in) {
+    std::ostringstream s;
+    if (file.empty() || file == "-") {
+        s << in.rdbuf();
+    } else {
+        std::ifstream f{std::string(file), std::ios::binary};
+        if (!f) throw UsageError("cannot read '" + std::string(file) + "'");
+        s << f.rdbuf();
+    }
+    return s.str();
+}
+
 std::vector<numora::Document> read_documents(const std::string& text) {
     try {
         return {numora::parse_document(text)};
@@ -85,25 +95,29 @@ std::vector<numora::Document> read_documents(const std::string& text) {
     return docs;
 }
 
-std::string read_input(const Args& args, std::istream& in, std::string_view cmd) {
-    if (args.size() > 1) throw UsageError(std::string(cmd) + " takes at most one file");
-    if (!args.empty() && args[0].starts_with("-") && args[0] != "-")
-        throw UsageError("unknown option '" + std::string(args[0]) + "'");
-    std::ostringstream s;
-    if (args.empty() || args[0] == "-") {
-        s << in.rdbuf();
-    } else {
-        std::ifstream f{std::string(args[0]), std::ios::binary};
-        if (!f) throw UsageError("cannot read '" + std::string(args[0]) + "'");
-        s << f.rdbuf();
-    }
-    return s.str();
-}
-
 int solve(const Args& args, std::istream& in, std::ostream& out) {
-    for (numora::Document& doc : read_documents(read_input(args, in, "solve"))) {
-        const numora::SolveResult r = numora::count_solutions(doc.board, 2);
-        if (r.count == 0) {
+    std::optional<std::string_view> file;
+    std::uint64_t nodes = numora::game_node_limit;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--nodes") {
+            if (i + 1 == args.size()) throw UsageError("--nodes needs a value");
+            const std::int64_t v = parse_int(args[++i], a);
+            if (v < 0) throw UsageError("--nodes must not be negative");
+            nodes = static_cast<std::uint64_t>(v);
+        } else if (a.starts_with("-") && a != "-") {
+            throw UsageError("unknown option '" + std::string(a) + "'");
+        } else if (file) {
+            throw UsageError("solve takes at most one file");
+        } else {
+            file = a;
+        }
+    }
+    for (numora::Document& doc : read_documents(read_input(file.value_or(""), in))) {
+        const numora::SolveResult r = numora::count_solutions(doc.board, 2, nodes);
+        if (!r.decided) {
+            out << "undecided\n";
+        } else if (r.count == 0) {
             out << "none\n";
         } else if (r.count > 1) {
             out << "multiple\n";

@@ -20,18 +20,29 @@ using Args = std::vector<std::string_view>;
 
 std::int64_t parse_int(std::string_view text, std::string_view what);
 
-// The text of FILE, or of standard input when there is none or it is "-".
-std::string read_input(const Args& args, std::istream& in, std::string_view cmd);
-// The whole text as one saved game, else one per non-empty line.
+// The file's text, or standard input's for "" or "-".
+std::string read_input(std::string_view file, std::istream& in);
+// The whole text as one document (a saved game may be spread over lines),
+// else one document per non-empty line.
 std::vector<numora::Document> read_documents(const std::string& text);
 
 int generate(const Args& args, std::ostream& out);
+// Unique (with the solution), none, multiple, or undecided when the node
+// budget (--nodes N, the game's by default, 0 for none) runs out first.
 int solve(const Args& args, std::istream& in, std::ostream& out);
 int grade(const Args& args, std::istream& in, std::ostream& out);
+// The runs through the square at 1-based X Y of a saved game, with their
+// combinations, and the square's candidates.
+int runs(const Args& args, std::istream& in, std::ostream& out);
+// The game's check of a saved game: by its one solution when the solver
+// finds it within the game's budget, else by the rules.
+int check(const Args& args, std::istream& in, std::ostream& out);
 int bench(const Args& args, std::ostream& out);
-// Parts of bench: grading the published puzzles and hints, and making
-// puzzles at each level.
+// Parts of bench: grading the published puzzles and hints, making puzzles at
+// each level, and the game's check timed over published, crafted and random
+// boards (`seeds` random boards of each kind and side).
 void bench_grade(const std::string& puzzles, std::ostream& out);
 void bench_levels(std::int64_t seeds, std::ostream& out);
+int bench_check(std::int64_t seeds, const std::string& puzzles, std::ostream& out);
 
 }  // namespace cli

@@ -8,7 +8,10 @@ namespace cli {
 
 int grade(const Args& args, std::istream& in, std::ostream& out) {
     std::array<int, 4> by_level{};
-    const std::vector<numora::Document> docs = read_documents(read_input(args, in, "grade"));
+    if (args.size() > 1) throw UsageError("grade takes at most one file");
+    if (!args.empty() && args[0].starts_with("-") && args[0] != "-")
+        throw UsageError("unknown option '" + std::string(args[0]) + "'");
+    const std::vector<numora::Document> docs = read_documents(read_input(args.empty() ? "" : args[0], in));
     for (const numora::Document& doc : docs) {
         const numora::Grade g = numora::grade(doc.board);
         ++by_level[static_cast<int>(g.level)];

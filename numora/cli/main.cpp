@@ -1,4 +1,4 @@
-// numora: make, solve and time cross-sum puzzles from the command line.
+// numora: make, solve, question and time cross-sum puzzles from the command line.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,8 +10,10 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard] | numora solve [FILE] | "
-    "numora grade [FILE] | numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels]";
+    "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard] | "
+    "numora solve [FILE] [--nodes N] | numora grade [FILE] | numora runs FILE X Y | numora check FILE | "
+    "numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels] | "
+    "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and side)";
 
 }  // namespace
 
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
         if (cmd == "generate") return cli::generate(rest, std::cout);
         if (cmd == "solve") return cli::solve(rest, std::cin, std::cout);
         if (cmd == "grade") return cli::grade(rest, std::cin, std::cout);
+        if (cmd == "runs") return cli::runs(rest, std::cin, std::cout);
+        if (cmd == "check") return cli::check(rest, std::cin, std::cout);
         if (cmd == "bench") return cli::bench(rest, std::cout);
         throw cli::UsageError("unknown command '" + std::string(cmd) + "'; " + usage);
     } catch (const std::exception& e) {

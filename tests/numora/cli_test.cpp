@@ -46,9 +46,12 @@ std::vector<std::string> lines(const std::string& text) {
 }  // namespace
 
 TEST(Cli, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
+    const std::string game = "{\"board\": [[null, [0, 3], [0, 7]], [[4, 0], 0, 0], [[6, 0], 0, 0]], "
+                             "\"difficulty\": 9, \"size\": [3, 3]}";
+    const std::string two_games = game + "\n" + game + "\n";
     struct Case {
         const char* args;
-        const char* input;
+        std::string input;
     };
     for (const Case& c : {Case{"", ""}, Case{"frobnicate", ""}, Case{"generate", ""}, Case{"generate 4", ""},
                           Case{"generate 21", ""}, Case{"generate x", ""}, Case{"generate 7 --seed", ""},
@@ -59,7 +62,13 @@ TEST(Cli, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
                           Case{"solve", "{\"board\": [[1]], \"size\": [1, 1]}"},
                           Case{"solve", "{\"board\": [[1, 2], [3]], \"difficulty\": 9, \"size\": [2, 2]}"},
                           Case{"solve", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["},
-                          Case{"bench --bogus", ""}}) {
+                          Case{"bench --bogus", ""}, Case{"solve --nodes", ""}, Case{"solve --nodes -1", ""},
+                          Case{"solve --nodes x", ""}, Case{"solve a b", ""}, Case{"runs", ""},
+                          Case{"runs /nonexistent/file 1 1", ""}, Case{"runs - 1", ""}, Case{"runs - 1 1 1", ""},
+                          Case{"runs - 1 1", "not json"}, Case{"runs - x 1", game}, Case{"runs - 0 1", game},
+                          Case{"runs - 1 4", game}, Case{"runs - 4 1", game}, Case{"runs - 1 1", two_games},
+                          Case{"check", ""}, Case{"check - -", ""}, Case{"check /nonexistent/file", ""},
+                          Case{"check -", two_games}}) {
         const Ran r = run(c.args, c.input);
         EXPECT_EQ(r.status, 2) << c.args << " < " << c.input;
         EXPECT_TRUE(r.out.empty()) << c.args;
@@ -99,4 +108,77 @@ TEST(Cli, SolveSaysNoneOrMultipleAndReadsFiles) {
                                   " \"difficulty\": 9,\n \"size\": [3, 3]}\n");
     EXPECT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(none.out, "none\n");
+}
+
+namespace {
+
+// The first published puzzle as a player might leave it: 8 and 9 typed in
+// row 3 (the solution has 8 6 9), a 12 below the 8, the rest empty.
+numora::Document in_play() {
+    const std::string text = slurp(std::string(PUZZLES_DIR) + "/published.jsonl");
+    numora::Document doc = numora::parse_document(text.substr(0, text.find('\n')));
+    for (auto& col : doc.board)
+        for (auto& c : col)
+            if (std::holds_alternative<numora::Number>(c)) c = numora::Number{0};
+    doc.board[1][2] = numora::Number{8};
+    doc.board[2][2] = numora::Number{9};
+    doc.board[1][3] = numora::Number{12};
+    return doc;
+}
+
+}  // namespace
+
+TEST(Cli, RunsTellsASquaresRunsCombinationsAndCandidates) {
+    const std::string game = numora::to_json_text(in_play());
+    struct Case {
+        const char* square;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases{
+        {"2 3",
+         {"square 2 3: 8", "across: sum 23 from 1 3: 2 3 is 8, 3 3 is 9, 4 3 is empty; combinations: 6 8 9",
+          "down: sum 23 from 2 2: 2 3 is 8, 2 4 is 12, 2 5 is empty; combinations: none",
+          "candidates: none"}},
+        {"4 3",
+         {"square 4 3: empty",
+          "across: sum 23 from 1 3: 2 3 is 8, 3 3 is 9, 4 3 is empty; combinations: 6 8 9",
+          "down: sum 15 from 4 1: 4 2 is empty, 4 3 is empty, 4 4 is empty; combinations: 1 5 9, 1 6 8, 2 4 "
+          "9, "
+          "2 5 8, 2 6 7, 3 4 8, 3 5 7, 4 5 6",
+          "candidates: 6"}},
+        {"1 3",
+         {"square 1 3: clue [23, 0]",
+          "across: sum 23 from 1 3: 2 3 is 8, 3 3 is 9, 4 3 is empty; combinations: 6 8 9", "down: no run"}},
+        {"1 1", {"square 1 1: blank", "across: no run", "down: no run"}},
+    };
+    for (const Case& c : cases) {
+        const Ran r = run(std::string("runs - ") + c.square, game);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(lines(r.out), c.want) << c.square;
+    }
+}
+
+TEST(Cli, CheckGoesBySolutionWhenThereIsOneElseByTheRules) {
+    const Ran played = run("check -", numora::to_json_text(in_play()));
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(lines(played.out), (std::vector<std::string>{"by solution", "wrong: 2 4, 3 3", "empty: 66"}));
+
+    // Two solutions: a repeat and the full runs it spoils are wrong by the rules.
+    const std::string ambiguous = slurp(std::string(PUZZLES_DIR) + "/ambiguous.jsonl");
+    numora::Document doc = numora::parse_document(ambiguous.substr(0, ambiguous.find('\n')));
+    const Ran solved = run("check -", numora::to_json_text(doc));
+    EXPECT_EQ(lines(solved.out), (std::vector<std::string>{"by rules", "wrong: none", "empty: 0"}));
+    const numora::Number first = std::get<numora::Number>(doc.board[1][1]);
+    doc.board[2][1] = numora::Number{first};
+    const Ran spoiled = run("check -", numora::to_json_text(doc));
+    ASSERT_EQ(lines(spoiled.out).size(), 3u) << spoiled.err;
+    EXPECT_EQ(lines(spoiled.out)[0], "by rules");
+    EXPECT_NE(lines(spoiled.out)[1].find("2 2"), std::string::npos) << spoiled.out;
+    EXPECT_NE(lines(spoiled.out)[1].find("3 2"), std::string::npos) << spoiled.out;
+}
+
+TEST(Cli, SolveSaysUndecidedWhenItsBudgetRunsOut) {
+    const std::string file = std::string(PUZZLES_DIR) + "/ambiguous.jsonl";
+    EXPECT_EQ(run("solve --nodes 1 " + file).out, "undecided\n");
+    EXPECT_EQ(run("solve " + file + " --nodes 0").out, "multiple\n");
 }

@@ -11,7 +11,10 @@
 // Throws when the file cannot be read or holds fewer documents than expected:
 // a missing corpus must fail the test that walks it, never let it pass empty.
 inline std::vector<numora::Document> read_puzzles(const std::string& file, std::size_t expected) {
-    const std::string path = std::string(PUZZLES_DIR) + "/" + file;
+    // Appended piece by piece: g++ 12 at -O2 warns, wrongly, of the chain of +.
+    std::string path = PUZZLES_DIR;
+    path += '/';
+    path += file;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<numora::Document> docs;
@@ -19,8 +22,7 @@ inline std::vector<numora::Document> read_puzzles(const std::string& file, std::
     while (std::getline(in, line))
         if (!line.empty()) docs.push_back(numora::parse_document(line));
     if (docs.size() < expected)
-        throw std::runtime_error(path + " holds " + std::to_string(docs.size()) + " puzzles, expected " +
-                                 std::to_string(expected));
+        throw std::runtime_error(path + " holds too few puzzles: " + std::to_string(docs.size()));
     return docs;
 }
 

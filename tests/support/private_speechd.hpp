@@ -33,8 +33,13 @@ public:
 
     bool start() {
         if (dir_.empty()) return false;
-        const std::string cmd = std::string("'") + SPEECHD_PRIVATE_SCRIPT + "' '" + dir_ + "' " +
-                                std::to_string(delay_);
+        // Appended piece by piece: g++ 12 at -O2 warns, wrongly, of the chain of +.
+        std::string cmd = "'";
+        cmd += SPEECHD_PRIVATE_SCRIPT;
+        cmd += "' '";
+        cmd += dir_;
+        cmd += "' ";
+        cmd += std::to_string(delay_);
         return std::system(cmd.c_str()) == 0;
     }
 

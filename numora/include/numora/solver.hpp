@@ -8,19 +8,26 @@
 namespace numora {
 
 struct SolveResult {
-    int count = 0;          // solutions found, at most the limit asked for
-    bool decided = true;    // false when the node budget ran out first
-    Board solution;         // the first solution found (empty when none)
+    int count = 0;            // solutions found, at most the limit asked for
+    bool decided = true;      // false when the node budget ran out first
+    Board solution;           // the first solution found (empty when none)
+    std::uint64_t nodes = 0;  // search work done, in the units of node_limit
 };
 
 // Number cells are unknowns whatever they hold; clue cells head the runs.
-// node_limit 0 means no budget.
+// node_limit bounds the search work: a node is a digit tried in a square, a
+// run's candidates narrowed, or 64 squares looked over, each about the same
+// time; 0 means no budget. Parts of the board that no run joins are searched
+// apart, the small ones first, so one part with no solution answers for the
+// whole board however many solutions the rest has. Undecided (with the count
+// of solutions found so far) only when no part was shown to have none and
+// the budget ran out before the count reached the limit or was settled.
 SolveResult count_solutions(const Board& puzzle, int limit = 2, std::uint64_t node_limit = 0);
 
 // The budget for a check or a hint while the player waits: on any board the
 // game loads (side up to 50) a call stays well under a tenth of a second,
-// and every published puzzle is decided with many times the nodes it needs
-// (numora bench --check measures both).
-inline constexpr std::uint64_t game_node_limit = 40000;
+// and every published puzzle is decided with a twentieth of it (numora bench
+// --check measures both).
+inline constexpr std::uint64_t game_node_limit = 30000;
 
 }  // namespace numora

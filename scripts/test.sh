@@ -9,12 +9,16 @@
 # sanitized tests run, since those mostly wait on windows and speech.
 set -u
 cd "$(dirname "$0")/.."
+start=$SECONDS
+phase() { echo "[test.sh] $1 after $((SECONDS - start)) s" >&2; }
 bash scripts/install-deps.sh || exit 1
+phase "packages in place"
 jobs=$(nproc)
 status=0
 
 cmake -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
 cmake --build build-asan -j"$jobs" || exit 1
+phase "sanitized build done"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 (nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench savefile_fuzz \
@@ -26,12 +30,15 @@ plain=$!
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -LE 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 \
   -j$((jobs * 2)) || status=1
+phase "sanitized tests done"
 
 wait $plain
+phase "plain build done"
 if [ "$(cat build/plain-build.rc 2>/dev/null)" != 0 ]; then
   cat build/plain-build.log
   echo "The plain build failed." >&2
   exit 1
 fi
+phase "plain tests start"
 ctest --test-dir build -L 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 -j"$jobs" || status=1
 exit $status

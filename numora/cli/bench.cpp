@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands.hpp"
+#include "timing.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 #include "numora/solver.hpp"
@@ -16,31 +17,6 @@
 #endif
 
 namespace cli {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t h = v.size() / 2;
-    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
-}
-
-double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
-
-std::string line(const char* fmt, auto... v) {
-    char buf[200];
-    std::snprintf(buf, sizeof buf, fmt, v...);
-    return buf;
-}
-
-}  // namespace
 
 int bench(const Args& args, std::ostream& out) {
     std::optional<std::int64_t> given_seeds;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "commands.hpp"
+#include "timing.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 #include "numora/runs.hpp"
@@ -24,7 +25,6 @@ namespace {
 using numora::Board;
 using numora::Number;
 using Rng = std::mt19937_64;
-using Clock = std::chrono::steady_clock;
 
 constexpr int largest_side = 50;  // what the game loads
 
@@ -174,15 +174,6 @@ struct Group {
         most_nodes = std::max(most_nodes, r.nodes);
     }
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double worst(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
 
 }  // namespace
 

@@ -10,38 +10,12 @@
 #include <string>
 
 #include "commands.hpp"
+#include "timing.hpp"
 #include "numora/deduce.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 
 namespace cli {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t h = v.size() / 2;
-    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
-}
-
-double worst(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-std::string line(const char* fmt, auto... v) {
-    char buf[200];
-    std::snprintf(buf, sizeof buf, fmt, v...);
-    return buf;
-}
-
-}  // namespace
 
 void bench_grade(const std::string& puzzles, std::ostream& out) {
     std::ifstream f(puzzles);

@@ -65,6 +65,25 @@ inline int white_target(int n) {
     return static_cast<int>(std::ceil(share * n * n));
 }
 
+// The digits a run holds, leaving out cell `except`; none for no run (-1).
+inline Mask run_digits(const Shape& s, const Digits& sol, int run, int except) {
+    if (run < 0) return 0;
+    const Run& r = s.runs[run];
+    Mask m = 0;
+    for (int i = 0; i < r.len; ++i)
+        if (s.run_cells[r.start + i] != except) m |= digit_bit(sol[s.run_cells[r.start + i]]);
+    return m;
+}
+
+// Puts digit into cell and moves the sums of its runs with it, so the layout
+// stays a puzzle whose solution is sol.
+inline void set_digit(Shape& s, Digits& sol, int cell, int digit) {
+    const int delta = digit - sol[cell];
+    sol[cell] = static_cast<std::uint8_t>(digit);
+    for (int r : s.runs_of[cell])
+        if (r >= 0) s.runs[r].sum += delta;
+}
+
 // The board of a filled layout: the digits in their cells, clues heading the runs.
 inline BoardPtr board_of(int n, const Shape& s, const Digits& sol) {
     auto b = std::make_shared<Board>(n, Column(n, Cell{Blank{}}));

@@ -167,22 +167,10 @@ private:
     }
 
     Mask run_digits(const Digits& sol, int run, int except) const {
-        if (run < 0) return 0;
-        const Shape& s = ladder_.shape;
-        const Run& r = s.runs[run];
-        Mask m = 0;
-        for (int i = 0; i < r.len; ++i)
-            if (s.run_cells[r.start + i] != except) m |= digit_bit(sol[s.run_cells[r.start + i]]);
-        return m;
+        return detail::run_digits(ladder_.shape, sol, run, except);
     }
 
-    void apply(Digits& sol, const Move& m) {
-        Shape& s = ladder_.shape;
-        const int delta = m.digit - sol[m.cell];
-        sol[m.cell] = static_cast<std::uint8_t>(m.digit);
-        for (int r : s.runs_of[m.cell])
-            if (r >= 0) s.runs[r].sum += delta;
-    }
+    void apply(Digits& sol, const Move& m) { set_digit(ladder_.shape, sol, m.cell, m.digit); }
 
     // Pushes sums towards those with few combinations, by changes one cell at
     // a time that do not add to the combinations of its two runs; the ladder

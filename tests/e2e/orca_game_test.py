@@ -800,9 +800,13 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
         raise Failed(f'"Game saved." was said but {save_path}, the path typed into the save '
                      f"dialog, does not exist; .numora files written: {elsewhere or 'none'}")
 
-    # Back to the main menu, and the saved game loaded again.
+    # Back to the main menu, which names itself as at start and offers the
+    # game kept in play first; the saved game loaded again.
     key("Escape")
-    hear(orca("New Game.", "Orca to read the main menu after Escape"))
+    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
+         orca("Resume Game.", "Orca to read the main menu after Escape"))
+    key("Down")
+    hear(orca("New Game."))
     key("Down")
     hear(orca("Load Game."))
     key("Return")
@@ -824,9 +828,21 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     cell = "%d %s" % (int(squares[0][0]) + 1, squares[0][1])
     hear(game_re(cell + CELL, f'the game to announce "{cell}..." on the loaded board'))
 
-    # The main menu after a game answers Enter at once as well.
+    # The main menu after a game answers Enter at once as well: the game
+    # comes back as it was left.
     key("Escape")
-    hear(orca("New Game.", "Orca to read the main menu after Escape"))
+    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
+         orca("Resume Game.", "Orca to read the main menu after Escape"))
+    key("Return")
+    hear(game(top_left, "Resume Game. to bring back the board at its top-left cell"), window)
+    key("alt+g")
+    hear(game("%s %s, entry square: 5" % squares[0]))
+    key("ctrl+z")
+    hear(game("Nothing to undo."))
+    key("Escape")
+    hear(orca("Resume Game."))
+    key("Down")
+    hear(orca("New Game."))
     key("Return")
     hear(orca("5x5", "Enter on New Game. after a game to open the board-size list"))
     key("alt+F4")

@@ -9,6 +9,8 @@
 
 #include <wx/accel.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "board/history.hpp"
 #include "board/marks.hpp"
@@ -33,9 +35,11 @@ public:
 
     // shell/mywin.cpp
     void showpanel(wxPanel* panel, bool t = true);
-    // Takes the shown screen away. Its windows are deleted once the event
-    // being handled has returned: a key or row event may come from inside them.
+    // Takes the shown screen away. Its windows are deleted a moment later
+    // (kLeavingMs), never inside the event being handled: a key or row event
+    // may come from inside them.
     void drop_panel();
+    static constexpr int kLeavingMs = 1500;
 
     // shell/mainmenu.cpp
     void home();
@@ -119,6 +123,9 @@ public:
 private:
     class HushOnKeys;
     std::unique_ptr<HushOnKeys> hush_on_keys;
+    // shell/mywin.cpp: screens taken away by drop_panel, hidden until deleted.
+    std::vector<wxWeakRef<wxWindow>> leaving;
+    wxTimer leaving_timer;
 
     // board/solve_keys.cpp: the puzzle's one solution, worked out once per
     // game when a check first needs it; null when it has none, several, or

@@ -834,7 +834,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
          orca("Resume Game.", "Orca to read the main menu after Escape"))
     key("Return")
-    hear(game(top_left, "Resume Game. to bring back the board at its top-left cell"), window)
+    hear(game(top_left, "Resume Game. to bring back the board at its top-left cell"))
     key("alt+g")
     hear(game("%s %s, entry square: 5" % squares[0]))
     key("ctrl+z")

@@ -8,6 +8,7 @@
 
 #include "board/entry_number.hpp"
 #include "board/solve_words.hpp"
+#include "savefile/autosave.hpp"
 #include "shell/mywin.hpp"
 #include "ui/mydialog.hpp"
 #include "ui/speak.hpp"
@@ -45,7 +46,7 @@ void Mywin::nine(wxCommandEvent&) { digit(9); }
 void Mywin::customval(wxCommandEvent&) {
     if (!is_valid()) return;
     const std::optional<numora::Number> n =
-        parse_number(ask("Enter the number you wish to place.").utf8_string());
+        parse_number(ask("Enter the number you wish to place.", "", false, this).utf8_string());
     if (!n) return;
     if (*n < 1) {
         wxMessageBox("You must enter a positive number that is greater than 0.", "oops",
@@ -57,6 +58,7 @@ void Mywin::customval(wxCommandEvent&) {
 
 void Mywin::place(numora::Number value) {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
+    const board::Snapshot before = snapshot();
     (*board)[x][y] = value;
     marks.placed(*board, {x, y}, value);
     grid->SetCellValue(y, x, std::to_string(value));
@@ -66,6 +68,8 @@ void Mywin::place(numora::Number value) {
     // so a right guess is not given away.
     if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty())
         speak(w);
+    // After the words: writing the game out must not hold them back.
+    record(before, numora::Pos{x, y});
 }
 
 void Mywin::backspace(wxCommandEvent&) {
@@ -80,16 +84,21 @@ void Mywin::backspace(wxCommandEvent&) {
         speak("You can not clear this square.");
         return;
     }
+    const board::Snapshot before = snapshot();
     cell = numora::Number{0};
     grid->SetCellValue(y, x, "");
     Refresh();
     speak("cleared.");
+    record(before, numora::Pos{x, y});
 }
 
 bool Mywin::complete() {
     // The puzzle object judges the very board in play, however it was made.
     kak->board = board;
     if (!kak->solved()) return false;
+    // The game is over: nothing to resume, nothing to take back.
+    savefile::remove_autosave();
+    history.clear();
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
     gohome(0);
     return true;

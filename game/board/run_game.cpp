@@ -12,11 +12,13 @@ namespace {
 using Handler = void (Mywin::*)(wxCommandEvent&);
 
 // The board screen's commands, in the order their ids are taken. The first
-// sixteen are the game's first keys; the solving keys come after them.
+// sixteen are the game's first keys; the solving keys come after them, then
+// undo, redo and the list of keys.
 enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
     across, down, combos, mark, mark_all, check, hint,
     cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
+    undo, redo, keys,
 };
 
 constexpr Handler kCommands[] = {
@@ -28,6 +30,7 @@ constexpr Handler kCommands[] = {
     &Mywin::check,    &Mywin::hint,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
+    &Mywin::undo,     &Mywin::redo, &Mywin::keys_help,
 };
 
 constexpr Cmd kBindOrder[] = {
@@ -35,7 +38,7 @@ constexpr Cmd kBindOrder[] = {
     Cmd::seven,  Cmd::eight, Cmd::nine,  Cmd::customval, Cmd::backspace, Cmd::numb,  Cmd::nsum,  Cmd::psum,
     Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,
     Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
-    Cmd::cand9,
+    Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,
 };
 static_assert(std::size(kCommands) == std::size(kBindOrder));
 
@@ -60,6 +63,7 @@ void Mywin::run_game() {
     const numora::Board& b = *board;
     answer.reset();  // worked out again, for this game, when first needed
     if (!marks.fits(b.size())) marks.reset(b.size());
+    history.clear();  // a new game, a load or a resume: nothing to take back
     drop_panel();
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
@@ -145,8 +149,14 @@ void Mywin::run_game() {
         {wxACCEL_CTRL, '7', id(Cmd::cand7)},
         {wxACCEL_CTRL, '8', id(Cmd::cand8)},
         {wxACCEL_CTRL, '9', id(Cmd::cand9)},
+        {wxACCEL_CTRL, 'Z', id(Cmd::undo)},
+        {wxACCEL_CTRL, 'Y', id(Cmd::redo)},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', id(Cmd::redo)},
+        {wxACCEL_NORMAL, WXK_F1, id(Cmd::keys)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);
     g->SetGridCursor(0, 0);
+    // From its first square on, the game survives the window closing.
+    autosave();
 }

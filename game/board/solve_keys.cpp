@@ -44,9 +44,11 @@ void Mywin::candidate(wxCommandEvent& event) {
     }
     const auto bit = static_cast<numora::DigitSet>(1u << (d - 1));
     const bool had = marks.at(p) & bit;
+    const board::Snapshot before = snapshot();
     marks.set(p, marks.at(p) ^ bit);
     grid->Refresh();
     speak("Candidate " + std::to_string(d) + (had ? " removed." : " added."));
+    record(before, p);
 }
 
 void Mywin::mark(wxCommandEvent&) {
@@ -56,13 +58,16 @@ void Mywin::mark(wxCommandEvent&) {
         return;
     }
     const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
+    const board::Snapshot before = snapshot();
     marks.set(p, allowed);
     grid->Refresh();
     speak(allowed ? "Candidates " + board::digits_text(allowed) + "." : std::string("No candidates fit."));
+    record(before, p);
 }
 
 void Mywin::mark_all(wxCommandEvent&) {
     int marked = 0;
+    const board::Snapshot before = snapshot();
     for (const numora::Pos& p : kak->entry_squares) {
         if (std::get<numora::Number>((*board)[p[0]][p[1]]) != 0) continue;
         const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
@@ -71,4 +76,5 @@ void Mywin::mark_all(wxCommandEvent&) {
     }
     grid->Refresh();
     speak("Candidates marked in " + std::to_string(marked) + (marked == 1 ? " square." : " squares."));
+    record(before, std::nullopt);  // one step, and the cursor stays
 }

@@ -8,7 +8,7 @@
 PuzzleMaker puzzle_maker = [](int n, numora::Level level) { return numora::gen_random(n, level); };
 
 void Mywin::new_game() {
-    const std::optional<SizeChoice> chosen = size_select();
+    const std::optional<SizeChoice> chosen = size_select(this);
     if (!chosen) return;
     size = chosen->size;
 

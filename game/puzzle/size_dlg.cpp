@@ -10,12 +10,13 @@
 
 #include <algorithm>
 
-size_dlg::size_dlg() : wxDialog(nullptr, wxID_ANY, "") {
+size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
     std::vector<wxString> sizes;
     for (int n = 5; n <= 20; ++n) sizes.push_back(wxString::Format("%dx%d", n, n));
     bmenu = make_menu_list(this, "Board size.", sizes);
     // Untitled on screen, but a screen reader should not meet a nameless dialog.
     expose_name(this, "Board size.");
+    expose_dialog_role(this);
 
     auto* go = new wxButton(this, wxID_ANY, "Go!");
     go->SetFont(menu_font());
@@ -70,8 +71,8 @@ numora::Level size_dlg::level() const {
     }
 }
 
-std::optional<SizeChoice> size_select() {
-    auto* dlg = new size_dlg();
+std::optional<SizeChoice> size_select(wxWindow* parent) {
+    auto* dlg = new size_dlg(parent);
     dlg->ShowModal();
     std::optional<SizeChoice> value;
     if (dlg->GetValue()) value = SizeChoice{*dlg->GetValue(), dlg->chosen};

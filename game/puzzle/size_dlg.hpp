@@ -15,7 +15,7 @@ using SizePair = std::vector<numora::Number>;  // [width, height]
 
 class size_dlg : public wxDialog {
 public:
-    size_dlg();
+    explicit size_dlg(wxWindow* parent = nullptr);
     // "Go!": takes the row that has the list's focus, which need not be the
     // selected one, and ends the modal loop.
     void endit(wxCommandEvent& event);
@@ -38,4 +38,4 @@ struct SizeChoice {
 
 // Asks for the size and the difficulty; nothing when the dialog was closed
 // without "Go!".
-std::optional<SizeChoice> size_select();
+std::optional<SizeChoice> size_select(wxWindow* parent = nullptr);

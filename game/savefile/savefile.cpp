@@ -53,6 +53,20 @@ std::string real_target(const std::string& path) {
     return out;
 }
 
+// The folder refuses a new file, though the file itself may still be
+// written: a game in a shared folder the player may only change. A full disk
+// is not this case: truncating there would lose the old game.
+bool no_room_beside(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
+// Without a temporary file the old content cannot be kept whole: the file is
+// truncated and written over, then flushed.
+bool write_in_place(const std::string& target, std::string_view text) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Fd f{::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
+    return f.fd >= 0 && write_all(f.fd, text) && ::fsync(f.fd) == 0 && ::close(f.release()) == 0;
+}
+
 }  // namespace
 
 bool write_atomically(const std::string& path, std::string_view text) {
@@ -75,7 +89,7 @@ bool write_atomically(const std::string& path, std::string_view text) {
         tmp_path = dir + "/." + base + "." + std::to_string(::getpid()) + "." +
                    std::to_string(counter++) + ".tmp";
         tmp.fd = ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (tmp.fd < 0 && errno != EEXIST) return false;
+        if (tmp.fd < 0 && errno != EEXIST) return no_room_beside(errno) && write_in_place(target, text);
     }
     if (tmp.fd < 0) return false;
 

@@ -20,6 +20,9 @@ namespace savefile {
 // mix: the text goes to a fresh file in the same directory, is flushed to the
 // disk and only then renamed over path. An existing file keeps its mode and
 // owner; a symbolic link is followed, so the file it names is replaced.
+// Where the folder refuses the temporary file (read-only, or not the
+// player's) but the existing file may be written, the file is written in
+// place instead: truncated, written and flushed.
 // False on any failure, with no temporary file left behind.
 bool write_atomically(const std::string& path, std::string_view text);
 

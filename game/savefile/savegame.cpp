@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "numora/document.hpp"
+#include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
@@ -26,9 +27,11 @@ wxString pick(wxWindow* parent, const wxString& message, long style) {
 
 }  // namespace
 
+std::string Mywin::game_text() const { return numora::to_json_text({*board, difficulty, size, marks.list()}); }
+
 void Mywin::savegame(wxCommandEvent&) {
     if (!board) return;
-    const std::string text = numora::to_json_text({*board, difficulty, size, marks.list()});
+    const std::string text = game_text();
     const wxString path = pick(this, "Please pick a file to save your game into.", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty()) return;
     if (savefile::write_atomically(std::string(path.fn_str()), text))
@@ -50,6 +53,18 @@ void Mywin::loadgame() {
         return;
     }
     if (game.fault != savefile::Fault::none) return;
+    play(std::move(game));
+}
+
+void Mywin::resume() {
+    savefile::Game game = savefile::read_autosave();
+    if (game.fault == savefile::Fault::none)
+        play(std::move(game));
+    else
+        gohome(0);  // gone since the menu was shown: a menu without the row
+}
+
+void Mywin::play(savefile::Game&& game) {
     board = std::move(game.board);
     difficulty = game.difficulty;
     size = std::move(game.size);
@@ -57,4 +72,10 @@ void Mywin::loadgame() {
     marks.reset(board->size());
     marks.load(game.candidates);
     run_game();
+}
+
+// A failed write says nothing: the player is in the middle of a move, and the
+// file written before stays whole.
+void Mywin::autosave() {
+    if (board) savefile::write_autosave(game_text());
 }

@@ -4,7 +4,11 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "savefile/autosave.hpp"
+#include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
+#include "ui/keys_dialog.hpp"
+#include "ui/keys_help.hpp"
 #include "ui/look.hpp"
 #include "ui/menu_list.hpp"
 
@@ -15,12 +19,21 @@
 void Mywin::home() {
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
-    items = make_menu_list(panel, "Main Menu.", {"New Game.", "Load Game.", "Exit."});
+    // A game left unfinished (by Escape, closing the window or a crash) comes
+    // first: it is what the player most likely came back for.
+    std::vector<wxString> rows = {"New Game.", "Load Game.", "Exit."};
+    if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
+    items = make_menu_list(panel, "Main Menu.", rows);
     items->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &Mywin::mainmenu, this);
     // GTK activates a row on Enter only once the player has moved the
     // cursor; a fresh menu must answer Enter on "New Game." at once.
     items->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
         const int code = key.GetKeyCode();
+        if (code == WXK_F1 && !key.HasAnyModifiers()) {
+            show_keys(this, menu_key_rows());
+            items->SetFocus();
+            return;
+        }
         if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() ||
             !items->GetCurrentItem().IsOk()) {
             key.Skip();
@@ -52,6 +65,8 @@ void Mywin::mainmenu(wxDataViewEvent& event) {
     } else if (text == "Load Game.") {
         // After the row event has returned: the game screen replaces this list.
         CallAfter([this] { loadgame(); });
+    } else if (text == "Resume Game.") {
+        CallAfter([this] { resume(); });
     } else if (text == "New Game.") {
         CallAfter([this] { new_game(); });
     }
@@ -65,5 +80,6 @@ void Mywin::gohome(int) {
     kak = nullptr;
     grid = nullptr;
     cells = nullptr;
+    history.clear();
     home();
 }

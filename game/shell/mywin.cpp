@@ -27,6 +27,12 @@ Mywin::Mywin(wxWindow* parent, const wxString& title)
         if (panel) panel->SetSize(GetClientSize());
         event.Skip();
     });
+    leaving_timer.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        for (wxWeakRef<wxWindow>& w : leaving)
+            if (w) w->Destroy();
+        leaving.clear();
+    });
     home();
 }
 
@@ -55,6 +61,10 @@ void Mywin::showpanel(wxPanel* p, bool t) {
 void Mywin::drop_panel() {
     if (!panel) return;
     panel->Hide();
-    wxTheApp->ScheduleForDestruction(panel);
+    // Orca works out what is new about the next focus (the main menu's name
+    // after Escape) from the widget that had it; a board already deleted
+    // when it looks leaves it only the row to read.
+    leaving.emplace_back(panel);
+    leaving_timer.StartOnce(kLeavingMs);
     panel = nullptr;
 }

@@ -4,11 +4,15 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/accel.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
+#include "board/history.hpp"
 #include "board/marks.hpp"
 #include "numora/board.hpp"
 #include "numora/solver.hpp"
@@ -20,6 +24,9 @@ class wxGridEvent;
 class wxDataViewListCtrl;
 class wxDataViewEvent;
 class BoardRenderer;
+namespace savefile {
+struct Game;
+}
 
 class Mywin : public wxFrame {
 public:
@@ -28,9 +35,11 @@ public:
 
     // shell/mywin.cpp
     void showpanel(wxPanel* panel, bool t = true);
-    // Takes the shown screen away. Its windows are deleted once the event
-    // being handled has returned: a key or row event may come from inside them.
+    // Takes the shown screen away. Its windows are deleted a moment later
+    // (kLeavingMs), never inside the event being handled: a key or row event
+    // may come from inside them.
     void drop_panel();
+    static constexpr int kLeavingMs = 1500;
 
     // shell/mainmenu.cpp
     void home();
@@ -80,9 +89,19 @@ public:
     // board/hint_key.cpp
     void hint(wxCommandEvent& event);
 
+    // board/undo_keys.cpp: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
+    void undo(wxCommandEvent& event);
+    void redo(wxCommandEvent& event);
+
+    // board/help_key.cpp: F1, the keys of the board screen
+    void keys_help(wxCommandEvent& event);
+
     // savefile/savegame.cpp
     void savegame(wxCommandEvent& event);
     void loadgame();
+    void resume();  // the game kept by autosave(), without a file dialog
+    // Writes the game in play where resume() finds it; silent on failure.
+    void autosave();
 
     // Screen fields.
     wxPanel* panel = nullptr;
@@ -104,6 +123,9 @@ public:
 private:
     class HushOnKeys;
     std::unique_ptr<HushOnKeys> hush_on_keys;
+    // shell/mywin.cpp: screens taken away by drop_panel, hidden until deleted.
+    std::vector<wxWeakRef<wxWindow>> leaving;
+    wxTimer leaving_timer;
 
     // board/solve_keys.cpp: the puzzle's one solution, worked out once per
     // game when a check first needs it; null when it has none, several, or
@@ -119,6 +141,18 @@ private:
     std::vector<wxWindowID> command_ids;
     void release_commands();
     int candidate_digit(wxWindowID id) const;  // 1..9 for Ctrl+1 .. Ctrl+9, else 0
+
+    // board/undo_keys.cpp: every change of the game in play is taken as a
+    // snapshot before it and recorded after it, as one step, and autosaved.
+    board::History history;
+    board::Snapshot snapshot() const;
+    // square: where undoing the step takes the cursor; none for Ctrl+M.
+    void record(const board::Snapshot& before, std::optional<numora::Pos> square);
+    void replay(std::optional<board::Step> step, bool forward);
+
+    // savefile/savegame.cpp
+    std::string game_text() const;     // the saved-game text of the game in play
+    void play(savefile::Game&& game);  // a checked game onto the board screen
 
     // board/entry.cpp
     void digit(numora::Number n);      // the one body of one .. nine

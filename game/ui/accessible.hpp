@@ -9,3 +9,8 @@ class wxString;
 // takes the keyboard focus (for a list, its inner tree view), so the player
 // hears "Main Menu." or "Game board" where the name says so.
 void expose_name(wxWindow* window, const wxString& name);
+
+// A wxDialog is a plain GTK window, which the accessibility bus calls a
+// frame: the screen reader would say "frame" where the player expects a
+// dialog. This gives the window the dialog role.
+void expose_dialog_role(wxWindow* dialog);

@@ -29,10 +29,11 @@ void MyDialog::SetValue(const wxString& value) {
 
 wxString MyDialog::GetValue() const { return input->GetValue(); }
 
-wxString ask(const wxString& msg, const wxString& default_value, bool multiline) {
-    auto* dlg = new MyDialog(nullptr, msg, multiline);
+wxString ask(const wxString& msg, const wxString& default_value, bool multiline, wxWindow* parent) {
+    auto* dlg = new MyDialog(parent, msg, multiline);
     dlg->SetName(msg);
     expose_name(dlg, msg);
+    expose_dialog_role(dlg);
     dlg->SetValue(default_value);
     dlg->ShowModal();  // OK and Cancel alike: the caller gets what the field holds
     const wxString value = dlg->GetValue();

@@ -14,4 +14,7 @@ public:
     wxTextCtrl* input = nullptr;
 };
 
-wxString ask(const wxString& msg, const wxString& default_value = "", bool multiline = false);
+// parent: the window the dialog belongs to (the game's main window), so that
+// it is kept above it and heard as its dialog.
+wxString ask(const wxString& msg, const wxString& default_value = "", bool multiline = false,
+             wxWindow* parent = nullptr);

@@ -59,6 +59,7 @@ void BoardScreen::open(numora::BoardPtr board, const std::vector<numora::Pos>* e
     win->board = board;
     win->size = {static_cast<numora::Number>(board->size()), static_cast<numora::Number>(board->size())};
     win->difficulty = 9;
+    win->marks.reset(board->size());  // as a new game or a load does
     win->run_game();
     gt::focus(win);
     ASSERT_TRUE(gt::wait_until([&] {

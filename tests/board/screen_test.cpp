@@ -19,8 +19,9 @@ struct Key {
 };
 
 // Every key of the table but the two that leave the board. Alt+G, Alt+F and
-// H come last: they move the cursor onto an entry square, where a digit would
-// be placed.
+// H come after the digits: they move the cursor onto an entry square, where a
+// digit would be placed. Undo and redo take back at most the marking of
+// Ctrl+M; F1's list is closed with Escape.
 const Key kCommandKeys[] = {
     {"1", '1', wxMOD_NONE},         {"2", '2', wxMOD_NONE},         {"3", '3', wxMOD_NONE},
     {"4", '4', wxMOD_NONE},         {"5", '5', wxMOD_NONE},         {"6", '6', wxMOD_NONE},
@@ -33,6 +34,8 @@ const Key kCommandKeys[] = {
     {"Ctrl+4", '4', wxMOD_CONTROL}, {"Ctrl+5", '5', wxMOD_CONTROL}, {"Ctrl+6", '6', wxMOD_CONTROL},
     {"Ctrl+7", '7', wxMOD_CONTROL}, {"Ctrl+8", '8', wxMOD_CONTROL}, {"Ctrl+9", '9', wxMOD_CONTROL},
     {"Alt+G", 'G', wxMOD_ALT},      {"Alt+F", 'F', wxMOD_ALT},      {"H", 'H', wxMOD_NONE},
+    {"Ctrl+Z", 'Z', wxMOD_CONTROL}, {"Ctrl+Y", 'Y', wxMOD_CONTROL},
+    {"Ctrl+Shift+Z", 'Z', wxMOD_CONTROL | wxMOD_SHIFT}, {"F1", WXK_F1, wxMOD_NONE},
 };
 
 // Presses each command key once; returns the command identifier each fired.
@@ -56,8 +59,9 @@ std::vector<int> press_command_keys(Mywin* win, gt::Dialogs& dialogs) {
 void expect_table_ids(const std::vector<int>& ids) {
     ASSERT_EQ(ids.size(), std::size(kCommandKeys));
     EXPECT_EQ(ids[9], ids[10]) << "Backspace and Delete run the same command";
+    EXPECT_EQ(ids[17], ids[18]) << "Ctrl+Y and Ctrl+Shift+Z run the same command";
     std::set<int> distinct(ids.begin(), ids.end());
-    EXPECT_EQ(distinct.size(), ids.size() - 1) << "one command per key otherwise";
+    EXPECT_EQ(distinct.size(), ids.size() - 2) << "one command per key otherwise";
 }
 
 TEST_F(BoardScreen, ShowsTheBoardInAReadOnlyGridWithoutLabels) {

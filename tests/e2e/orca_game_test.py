@@ -704,6 +704,8 @@ def start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
         return r.stdout.split()
     stack.wait_until("its window did not appear", window, "the game")
     log("the game's window is up")
+    # For starting the game again as a player would, in the same session.
+    stack.game_env, stack.game_dir = env, start_dir
     return speech, game_p
 
 
@@ -808,9 +810,13 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
         raise Failed(f'"Game saved." was said but {save_path}, the path typed into the save '
                      f"dialog, does not exist; .numora files written: {elsewhere or 'none'}")
 
-    # Back to the main menu, and the saved game loaded again.
+    # Back to the main menu, which names itself as at start and offers the
+    # game kept in play first; the saved game loaded again.
     key("Escape")
-    hear(orca("New Game.", "Orca to read the main menu after Escape"))
+    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
+         orca("Resume Game.", "Orca to read the main menu after Escape"))
+    key("Down")
+    hear(orca("New Game."))
     key("Down")
     hear(orca("Load Game."))
     key("Return")
@@ -848,9 +854,21 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("ctrl+3")
     hear(game_re(r"Candidate 3 (added|removed)\.|This square is filled\.", "Ctrl+3 to mark a candidate"))
 
-    # The main menu after a game answers Enter at once as well.
+    # The main menu after a game answers Enter at once as well: the game
+    # comes back as it was left.
     key("Escape")
-    hear(orca("New Game.", "Orca to read the main menu after Escape"))
+    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
+         orca("Resume Game.", "Orca to read the main menu after Escape"))
+    key("Return")
+    hear(game(top_left, "Resume Game. to bring back the board at its top-left cell"))
+    key("alt+g")
+    hear(game("%s %s, entry square: 5" % squares[0]))
+    key("ctrl+z")
+    hear(game("Nothing to undo."))
+    key("Escape")
+    hear(orca("Resume Game."))
+    key("Down")
+    hear(orca("New Game."))
     key("Return")
     hear(orca("5x5", "Enter on New Game. after a game to open the board-size list"))
     key("alt+F4")
@@ -868,6 +886,25 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     if game_p.returncode != 0:
         raise Failed(f"the game ended with status {game_p.returncode} after Exit.")
     log("the game ended with status 0")
+
+    # Started again, the game offers the one left in play; F1 reads the keys,
+    # and a change is taken back with Ctrl+Z.
+    game_p = stack.start("the game", [game_exe], stack.game_env, "game-again.log", cwd=stack.game_dir)
+    stack.watch("the game", game_p, "game-again.log")
+    hear(orca("Resume Game.", "Orca to read Resume Game. when the game is started again"))
+    key("F1")
+    hear(orca("Up and Down: move through the menu.", "Orca to read the first row of the F1 list"))
+    key("Escape")
+    hear(orca("Resume Game.", "Orca to read the menu again once the list of keys is closed"))
+    key("Return")
+    hear(game(top_left, "Resume Game. to bring back the board after a restart"))
+    key("alt+g")
+    hear(game("%s %s, entry square: 5" % squares[0]))
+    key("6")
+    hear(game("six"))
+    key("ctrl+z")
+    hear(game("Undone."), game("%s %s, entry square: 5" % squares[0]))
+    stack.unwatch("the game")
 
 
 def main():

@@ -113,11 +113,11 @@ gt::Dialogs::Action pick(const std::string& path) {
     };
 }
 
-// From wherever the menu cursor stands.
-void activate_load_game() {
-    gt::press(WXK_UP);
-    gt::press(WXK_UP);
-    gt::press(WXK_DOWN);
+// From wherever the menu cursor stands; "Load Game." is one row lower when
+// a kept game puts "Resume Game." first.
+void activate_load_game(wxDataViewListCtrl* menu) {
+    for (int i = 0; i < menu->GetItemCount(); ++i) gt::press(WXK_UP);
+    for (int i = 0; menu->GetTextValue(i, 0) != "Load Game."; ++i) gt::press(WXK_DOWN);
     gt::press(WXK_RETURN);
 }
 
@@ -189,7 +189,9 @@ struct SavedGames : testing::Test {
         return seen;
     }
 
-    Seen load(const std::string& path) { return through_dialogs(activate_load_game, pick(path)); }
+    Seen load(const std::string& path) {
+        return through_dialogs([this] { activate_load_game(win->items); }, pick(path));
+    }
     // The simulator waits for each key event to be handled, so the dialog
     // opens while Ctrl and S are still held down (S repeating into the file
     // name field); a player lets go of them first.
@@ -322,7 +324,7 @@ TEST_F(SavedGames, AFileInAnotherKeyOrderOverSeveralLinesLoadsLikeTheCompactOne)
 
 TEST_F(SavedGames, CancellingEitherDialogDoesNothing) {
     wxPanel* const menu = win->panel;
-    const Seen load_seen = through_dialogs(activate_load_game, gt::Dialogs::keys({WXK_ESCAPE}));
+    const Seen load_seen = through_dialogs([this] { activate_load_game(win->items); }, gt::Dialogs::keys({WXK_ESCAPE}));
     expect_load_dialog(load_seen);
     EXPECT_TRUE(load_seen.boxes.empty());
     EXPECT_TRUE(speech.lines.empty());

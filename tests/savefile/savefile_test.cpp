@@ -2,12 +2,17 @@
 // costs the game saved before, reading it, and sorting out bad files.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +20,7 @@
 #include <string>
 
 #include "numora/document.hpp"
+#include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 
 namespace fs = std::filesystem;
@@ -207,6 +213,69 @@ TEST(WriteAtomically, FailsWhereNoFileCanBeReplaced) {
     EXPECT_EQ(dir.names(), (std::set<std::string>{"folder.numora", "plain"}));
     EXPECT_EQ(get(dir / "folder.numora/inside"), "kept");
     EXPECT_EQ(get(dir / "plain"), "kept");
+}
+
+// A saved game the player may write in a folder they may not: root writes
+// through permission bits, so the folder is a read-only bind mount (in this
+// process's own mount namespace) and the file a read-write one on top of it.
+TEST(WriteAtomically, WritesInPlaceWhereOnlyTheFileMayBeWritten) {
+    TempDir dir;
+    fs::create_directory(dir / "shared");
+    const std::string folder = dir / "shared", game = dir / "shared/game.numora";
+    const std::string other = dir / "shared/other.numora";
+    put(game, std::string(5000, 'x'));
+    put(other, "kept");
+    // Each bind mount starts as its source is; the second remount makes the
+    // file's own mount writable again.
+    const auto bind = [](const std::string& path, unsigned long read_only) {
+        return ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | read_only, nullptr) == 0;
+    };
+    ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+    ASSERT_TRUE(bind(folder, MS_RDONLY)) << std::strerror(errno);
+    ASSERT_TRUE(bind(game, 0)) << std::strerror(errno);
+
+    EXPECT_TRUE(savefile::write_atomically(game, small_line));
+    EXPECT_EQ(get(game), small_line) << "the longer old text must be cut off";
+    EXPECT_FALSE(savefile::write_atomically(other, small_line)) << "a file on the read-only mount";
+    EXPECT_FALSE(savefile::write_atomically(dir / "shared/new.numora", small_line)) << "no file to write in place";
+    EXPECT_EQ(get(other), "kept");
+    ::umount2(game.c_str(), MNT_DETACH);
+    ::umount2(folder.c_str(), MNT_DETACH);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"shared"});
+    EXPECT_EQ(get(game), small_line);
+}
+
+TEST(Autosave, LivesInTheDataFolderOfTheUser) {
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const char* old_home = std::getenv("HOME");
+    const std::string keep_xdg = old_xdg ? old_xdg : "", keep_home = old_home ? old_home : "";
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "/data/player", 1);
+    EXPECT_EQ(savefile::autosave_path(), "/data/player/numora/current.numora");
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(savefile::autosave_path(), "/home/player/.local/share/numora/current.numora");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(savefile::autosave_path(), "/home/player/.local/share/numora/current.numora");
+
+    // Written into a folder made for it, read back as a game, removed.
+    TempDir dir;
+    ::setenv("XDG_DATA_HOME", (dir / "deep/data").c_str(), 1);
+    EXPECT_EQ(savefile::read_autosave().fault, Fault::silent);
+    EXPECT_TRUE(savefile::write_autosave(small_line));
+    EXPECT_EQ(get(dir / "deep/data/numora/current.numora"), small_line);
+    EXPECT_EQ(savefile::read_autosave().fault, Fault::none);
+    savefile::remove_autosave();
+    EXPECT_FALSE(fs::exists(dir / "deep/data/numora/current.numora"));
+    // Under a file no folder can be made.
+    put(dir / "plain", "kept");
+    ::setenv("XDG_DATA_HOME", (dir / "plain/data").c_str(), 1);
+    EXPECT_FALSE(savefile::write_autosave(small_line));
+    EXPECT_EQ(get(dir / "plain"), "kept");
+
+    old_home ? ::setenv("HOME", keep_home.c_str(), 1) : ::unsetenv("HOME");
+    old_xdg ? ::setenv("XDG_DATA_HOME", keep_xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(ReadText, ReadsEveryByteOfARegularFile) {

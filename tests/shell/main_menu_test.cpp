@@ -112,7 +112,8 @@ TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
         EXPECT_EQ(win->grid, nullptr);
         EXPECT_EQ(win->size, (std::vector<numora::Number>{3, 3}));
         EXPECT_EQ(win->difficulty, 9);
-        EXPECT_TRUE(gt::wait_until([&] { return !board_screen; })) << "board screen not destroyed";
+        EXPECT_TRUE(gt::wait_until([&] { return !board_screen; }, Mywin::kLeavingMs + 3000))
+            << "board screen not destroyed";
         ASSERT_NE(win->items, nullptr);
         EXPECT_EQ(win->items->GetParent(), win->panel);
         EXPECT_EQ(win->items->GetItemCount(), 3);

@@ -25,6 +25,8 @@ extern "C" {
 struct _AtkObject;
 _AtkObject* gtk_widget_get_accessible(GtkWidget* widget);
 const char* atk_object_get_name(_AtkObject* accessible);
+int atk_object_get_role(_AtkObject* accessible);
+const char* atk_role_get_name(int role);
 struct _GtkWindow;
 int gtk_window_has_toplevel_focus(_GtkWindow* window);
 }
@@ -77,6 +79,12 @@ wxString accessible_name(wxWindow* w) {
     _AtkObject* a = widget ? gtk_widget_get_accessible(widget) : nullptr;
     const char* name = a ? atk_object_get_name(a) : nullptr;
     return name ? wxString::FromUTF8(name) : wxString();
+}
+
+std::string accessible_role(wxWindow* w) {
+    _AtkObject* a = w->GetHandle() ? gtk_widget_get_accessible(w->GetHandle()) : nullptr;
+    const char* name = a ? atk_role_get_name(atk_object_get_role(a)) : nullptr;
+    return name ? name : "";
 }
 
 SpeechLog::SpeechLog() {

@@ -35,6 +35,10 @@ void type(const std::string& text);
 // inner tree view, which takes the focus): what a screen reader announces.
 wxString accessible_name(wxWindow* w);
 
+// The role the accessibility bus gives w's own widget, by its ATK name
+// ("dialog", "frame", ...): what a screen reader says the window is.
+std::string accessible_role(wxWindow* w);
+
 // Everything the game gives to speak() while it lives, in order.
 class SpeechLog {
 public:

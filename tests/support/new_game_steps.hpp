@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <wx/dataview.h>
+
 #include "gui_test.hpp"
 
 namespace gt {
@@ -17,12 +19,19 @@ inline Dialogs::Action pick_size(int rows) {
     };
 }
 
-// Activates the focused main-menu row (expected to be "New Game.") and
-// answers the size dialog with `answer`; returns once the dialog is over,
-// false when no dialog opened.
+// Activates the focused main-menu row (expected to be "New Game.", the row
+// below it when a game left earlier put "Resume Game." on top) and answers
+// the size dialog with `answer`; returns once the dialog is over, false when
+// no dialog opened.
 [[nodiscard]] inline bool new_game_from_menu(Dialogs& dialogs, Dialogs::Action answer) {
     const std::size_t before = dialogs.shown.size();
     const std::size_t queued = dialogs.pending();
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (auto* menu = dynamic_cast<wxDataViewListCtrl*>(w)) {
+            const int row = menu->ItemToRow(menu->GetCurrentItem());
+            if (row != wxNOT_FOUND && menu->GetTextValue(row, 0) == "Resume Game.") press(WXK_DOWN);
+            break;
+        }
     dialogs.then(std::move(answer));
     press(WXK_RETURN);
     // The dialog runs nested inside the pumping, so once its answer has been

@@ -1,0 +1,12 @@
+// F1 on the board screen: the keys, then back to the same square in silence,
+// since the player knows where they were.
+#include <wx/grid.h>
+
+#include "shell/mywin.hpp"
+#include "ui/keys_dialog.hpp"
+#include "ui/keys_help.hpp"
+
+void Mywin::keys_help(wxCommandEvent&) {
+    show_keys(this, board_key_rows());
+    if (grid) grid->SetFocus();
+}

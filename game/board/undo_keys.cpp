@@ -1,0 +1,49 @@
+// Ctrl+Z takes back the last change to the board in play, Ctrl+Y and
+// Ctrl+Shift+Z do it again; the player hears which, then the square.
+#include <wx/grid.h>
+
+#include "shell/mywin.hpp"
+#include "ui/speak.hpp"
+
+board::Snapshot Mywin::snapshot() const {
+    return {*board, marks};
+}
+
+void Mywin::record(const board::Snapshot& before, std::optional<numora::Pos> square) {
+    std::vector<board::Change> changes = board::diff(before, *board, marks);
+    if (changes.empty()) return;
+    history.record({std::move(changes), square});
+    autosave();
+}
+
+void Mywin::undo(wxCommandEvent&) {
+    replay(history.undo(), false);
+}
+
+void Mywin::redo(wxCommandEvent&) {
+    replay(history.redo(), true);
+}
+
+void Mywin::replay(std::optional<board::Step> step, bool forward) {
+    if (!step) {
+        speak(forward ? "Nothing to redo." : "Nothing to undo.");
+        return;
+    }
+    board::apply(*step, forward, *board, marks);
+    for (const board::Change& c : step->changes) {
+        if (c.cell_before == c.cell_after) continue;  // candidates only: the renderer draws them
+        const numora::Cell& cell = (*board)[c.at[0]][c.at[1]];
+        // An emptied square shows nothing, as after Backspace.
+        const auto* n = std::get_if<numora::Number>(&cell);
+        grid->SetCellValue(c.at[1], c.at[0], n && *n == 0 ? std::string() : numora::cell_text(cell));
+    }
+    grid->Refresh();
+    autosave();
+    // Only a board kept solved in a saved file can come back solved.
+    if (complete()) return;
+    speak(forward ? "Redone." : "Undone.");
+    if (step->square)
+        go_to(*step->square);
+    else
+        announce(cursor()[0], cursor()[1]);
+}

@@ -1,0 +1,27 @@
+// The game in play, kept on disk after every change so that closing the
+// window, a crash or a logout never costs it. Plain C++, like savefile.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "savefile/savefile.hpp"
+
+namespace savefile {
+
+// $XDG_DATA_HOME/numora/current.numora, or ~/.local/share/numora/... when the
+// variable is unset or empty; empty when neither gives a folder.
+std::string autosave_path();
+
+// Writes the saved-game text as Ctrl+S does (write_atomically), making the
+// folder first. False on any failure; the file written before stays whole.
+bool write_autosave(std::string_view text);
+
+// The kept game, checked as a loaded one is; fault is silent when there is
+// no file or it cannot be read.
+Game read_autosave();
+
+// Once the game is over there is nothing to come back to.
+void remove_autosave();
+
+}  // namespace savefile

@@ -1,0 +1,34 @@
+#include "ui/keys_dialog.hpp"
+
+#include <wx/dataview.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+#include "ui/accessible.hpp"
+#include "ui/look.hpp"
+#include "ui/menu_list.hpp"
+
+void show_keys(wxWindow* parent, const std::vector<std::string>& rows) {
+    auto* dlg = new wxDialog(parent, wxID_ANY, "Keys.");
+    dlg->SetName("Keys.");
+    dlg->SetBackgroundColour(look().background);
+    std::vector<wxString> texts(rows.begin(), rows.end());
+    wxDataViewListCtrl* list = make_menu_list(dlg, "Keys.", texts);
+    expose_name(dlg, "Keys.");
+    expose_dialog_role(dlg);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list, 1, wxEXPAND | wxALL, 5);
+    dlg->SetSizerAndFit(sizer);
+    dlg->CentreOnParent();
+    // Nothing here to choose: either key closes the list.
+    dlg->Bind(wxEVT_CHAR_HOOK, [dlg](wxKeyEvent& key) {
+        const int code = key.GetKeyCode();
+        if ((code == WXK_ESCAPE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !key.HasAnyModifiers())
+            dlg->EndModal(wxID_OK);
+        else
+            key.Skip();
+    });
+    list->SetFocus();
+    dlg->ShowModal();
+    dlg->Destroy();
+}

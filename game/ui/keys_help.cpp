@@ -1,0 +1,39 @@
+#include "ui/keys_help.hpp"
+
+const std::vector<std::string>& board_key_rows() {
+    static const std::vector<std::string> rows = {
+        "Arrow keys: move; every square is read.",
+        "1 to 9: put that digit in the square.",
+        "Enter: type any number.",
+        "Backspace or Delete: clear the square.",
+        "Alt+G, Alt+F: next or previous entry square.",
+        "N: how many squares are empty.",
+        "A: hear the across run.",
+        "D: hear the down run.",
+        "C: the combinations of both runs.",
+        "Ctrl+1 to Ctrl+9: add or remove a candidate.",
+        "M: mark the square's candidates.",
+        "Ctrl+M: mark every empty square.",
+        "K: check the board.",
+        "H: a hint.",
+        "Ctrl+Z: undo.",
+        "Ctrl+Y or Ctrl+Shift+Z: redo.",
+        "Ctrl+S: save the game.",
+        "Escape or Ctrl+E: back to the main menu.",
+        "F1: this list.",
+    };
+    return rows;
+}
+
+std::vector<std::string> menu_key_rows() {
+    std::vector<std::string> rows = {
+        "Up and Down: move through the menu.",
+        "Enter: choose.",
+        "Board size list: Up and Down pick the size, Tab reaches Go! and the difficulty, Space starts, "
+        "Escape backs out.",
+        "F1: this list.",
+        "On the board:",
+    };
+    rows.insert(rows.end(), board_key_rows().begin(), board_key_rows().end());
+    return rows;
+}

@@ -1,0 +1,14 @@
+// What F1 lists: every key of the game and what it does, in the words a
+// player needs. Kept in one place so the README and the manual page can be
+// checked against it. Plain C++.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The board screen's keys, one row per command of its key table.
+const std::vector<std::string>& board_key_rows();
+
+// The main menu's keys, then a heading and the board's: a player at the
+// menu is about to play.
+std::vector<std::string> menu_key_rows();

@@ -1,0 +1,328 @@
+// The game in play kept on disk after every change: the main menu's
+// "Resume Game.", failed writes, and a game that outlives kill -9.
+#include "savefile/autosave.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/dataview.h>
+#include <wx/grid.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "gui_test.hpp"
+#include "numora/document.hpp"
+#include "shell/mywin.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Solved by 7 at [2, 1] and 3 at [1, 2]; candidates 7 at [2, 1].
+const std::string small_game =
+    R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]], "difficulty": 7, "size": [3, 3], )"
+    R"("candidates": [[2, 1, [7]]]})";
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// As in savefile_gui_test: root writes through permission bits, so the folder
+// is made read-only by a bind mount, in a mount namespace of this thread alone.
+bool mount_read_only(const std::string& path, std::string& why) {
+    const auto fail = [&](const char* step) {
+        why = std::string(step) + ": " + std::strerror(errno);
+        return false;
+    };
+    if (::unshare(CLONE_NEWNS) != 0) return fail("unshare");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fail("make private");
+    if (::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) return fail("bind");
+    if (::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        return fail("remount read-only");
+    return true;
+}
+
+struct Kept : testing::Test {
+    Mywin* win = nullptr;
+    gt::SpeechLog speech;
+    const std::string path = savefile::autosave_path();
+    std::string mounted;
+
+    void TearDown() override {
+        close();
+        if (!mounted.empty()) ::umount2(mounted.c_str(), MNT_DETACH);
+    }
+    void open() {
+        win = new Mywin(nullptr, "Numora. By Orvane.");
+        gt::focus(win);
+    }
+    void close() {
+        if (win) win->Destroy();
+        win = nullptr;
+        gt::pump(50);
+    }
+    Lines rows() const {
+        Lines out;
+        for (int r = 0; r < win->items->GetItemCount(); ++r)
+            out.push_back(win->items->GetTextValue(r, 0).utf8_string());
+        return out;
+    }
+    // Enter on the menu's first row, "Resume Game.".
+    void resume() {
+        ASSERT_EQ(rows().front(), "Resume Game.");
+        gt::press(WXK_RETURN);
+        ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; }))
+            << "Resume Game. did not open the board";
+        gt::focus(win);
+        speech.clear();
+    }
+    void go(int x, int y) {
+        win->grid->SetGridCursor(y, x);
+        gt::pump(20);
+        speech.clear();
+    }
+    // What Ctrl+S would write now.
+    std::string saved_text() const {
+        return numora::to_json_text({*win->board, win->difficulty, win->size, win->marks.list()});
+    }
+};
+
+TEST_F(Kept, TheMenuOffersResumeGameOnlyForAPlayableKeptGame) {
+    const struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        bool offered;
+    } cases[] = {
+        {"no file", nullptr, false},
+        {"not a saved game", "{\"board\": [[0]], \"difficulty\":", false},
+        {"no game board", R"({"board": [[1, 2], [3]], "difficulty": 9, "size": [2, 2]})", false},
+        {"a board the puzzle module refuses",
+         R"({"board": [[1, 2], [3, 4]], "difficulty": 9, "size": [2, 2]})", false},
+        {"a game", small_game.c_str(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (c.text) write_file(path, c.text);
+        open();
+        const Lines plain = {"New Game.", "Load Game.", "Exit."};
+        Lines expected = plain;
+        if (c.offered) expected.insert(expected.begin(), "Resume Game.");
+        EXPECT_EQ(rows(), expected);
+        EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 0);
+        EXPECT_EQ(win->items->GetSelectedRow(), 0);
+        EXPECT_EQ(gt::accessible_name(win->items), "Main Menu.");
+        close();
+    }
+}
+
+TEST_F(Kept, ResumeBringsBackTheGameWithItsCandidatesAndNoHistory) {
+    write_file(path, small_game);
+    open();
+    resume();
+    EXPECT_EQ(*win->board, numora::parse_document(small_game).board);
+    EXPECT_EQ(win->difficulty, 7);
+    EXPECT_EQ(win->size, (std::vector<numora::Number>{3, 3}));
+    EXPECT_EQ(win->kak->board, win->board);
+    EXPECT_EQ(win->marks.at({2, 1}), 1 << 6);
+    EXPECT_EQ(win->grid->GetCellValue(1, 1), "1");
+    gt::press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(speech.lines, Lines{"Nothing to undo."});
+
+    // Leaving by either key keeps the game on offer.
+    for (auto [key, mods] : {std::pair<int, int>{WXK_ESCAPE, wxMOD_NONE}, {'E', wxMOD_CONTROL}}) {
+        go(2, 1);
+        gt::press('7');
+        gt::press(key, mods);
+        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
+        gt::focus(win);
+        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Load Game.", "Exit."}));
+        EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 0);
+        resume();
+        EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
+        EXPECT_EQ(win->grid->GetCellValue(1, 2), "7");
+        go(2, 1);
+        gt::press(WXK_BACK);
+    }
+}
+
+// Each change leaves the file as Ctrl+S would write it; keys that only speak
+// leave it alone.
+TEST_F(Kept, EveryChangeIsWrittenAsCtrlSWritesIt) {
+    write_file(path, small_game);
+    open();
+    resume();
+    EXPECT_EQ(read_file(path), saved_text()) << "not written when the game started";
+    go(1, 2);
+    const struct Step {
+        const char* name;
+        int key, mods;
+    } steps[] = {
+        {"mark", 'M', wxMOD_NONE},        {"candidate", '3', wxMOD_CONTROL}, {"digit", '3', wxMOD_NONE},
+        {"clear", WXK_BACK, wxMOD_NONE},  {"undo", 'Z', wxMOD_CONTROL},      {"redo", 'Y', wxMOD_CONTROL},
+        {"mark all", 'M', wxMOD_CONTROL},
+    };
+    std::string before = read_file(path);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        gt::press(s.key, s.mods);
+        const std::string now = read_file(path);
+        EXPECT_NE(now, before);
+        EXPECT_EQ(now, saved_text());
+        before = now;
+    }
+    EXPECT_EQ(numora::parse_document(before).candidates,
+              (std::vector<numora::Marked>{{{1, 2}, 1 << 2}, {{2, 1}, 1 << 6}}));
+    gt::press('A');
+    gt::press('K');
+    EXPECT_EQ(read_file(path), before);
+}
+
+TEST_F(Kept, TheSolvingMoveDeletesTheFile) {
+    write_file(path, small_game);
+    open();
+    resume();
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    go(2, 1);
+    gt::press('7');
+    go(1, 2);
+    gt::press('3');
+    ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+}
+
+// A write that fails says nothing and leaves the game as it is; the file
+// written before stays whole.
+TEST_F(Kept, AFolderThatCannotBeWrittenKeepsTheLastGameInSilence) {
+    write_file(path, small_game);
+    open();
+    resume();
+    const std::string kept = read_file(path);
+    std::string why;
+    const std::string folder = fs::path(path).parent_path().string();
+    ASSERT_TRUE(mount_read_only(folder, why)) << why;
+    mounted = folder;
+    gt::Dialogs dialogs;
+    go(2, 1);
+    gt::press('7');
+    EXPECT_EQ(speech.lines, Lines{"seven"});
+    EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
+    speech.clear();
+    gt::press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(speech.lines, (Lines{"Undone.", "3 2, entry square: 0, candidates 7"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(read_file(path), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(Kept, AFolderThatCannotBeMadeIsNoObstacle) {
+    const fs::path home = fs::path(path).parent_path().parent_path();
+    write_file((home / "a-file").string(), "not a folder");
+    ASSERT_EQ(::setenv("XDG_DATA_HOME", (home / "a-file" / "data").c_str(), 1), 0);
+    open();
+    savefile::Game game = savefile::read_game(small_game);
+    win->board = game.board;
+    win->kak = game.kak;
+    win->size = game.size;
+    win->difficulty = game.difficulty;
+    win->marks.reset(3);
+    win->run_game();
+    gt::focus(win);
+    gt::Dialogs dialogs;
+    go(2, 1);
+    gt::press('7');
+    EXPECT_EQ(speech.lines, Lines{"seven"});
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(read_file((home / "a-file").string()), "not a folder");
+}
+
+// Runs a command, true when it exits with 0.
+bool run(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+bool wait_for(const std::function<bool()>& pred, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return pred();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// The real game, driven by xdotool on this test's screen, killed in the
+// middle of a game; the window opened afterwards offers it back.
+TEST_F(Kept, AGameSurvivesKillMinus9) {
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, STDOUT_FILENO);
+        ::execl(NUMORA_GAME, NUMORA_GAME, static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    const std::string window = "xdotool search --name '^Numora. By Orvane.$' >/dev/null 2>&1";
+    const bool shown = wait_for([&] { return run(window); }, 15);
+    const auto key = [](const std::string& keys) { return run("xdotool key --delay 100 " + keys); };
+    bool started = false, played = false;
+    std::string at_start;
+    if (shown) {
+        run("timeout 5 xdotool search --name '^Numora. By Orvane.$' windowactivate --sync >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        key("Return");  // New Game.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        key("Tab space");  // Go! on 5x5, Medium
+        started = wait_for([&] { return fs::exists(path); }, 20);
+        if (started) {
+            at_start = read_file(path);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            key("alt+g 1");  // the first entry square
+            played = wait_for([&] { return read_file(path) != at_start; }, 10);
+        }
+    }
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
+    ASSERT_TRUE(shown) << "the game's window did not open within 15 s";
+    ASSERT_TRUE(started) << "no game was kept within 20 s of Go!";
+    ASSERT_TRUE(played) << "the digit was not kept within 10 s";
+
+    open();
+    resume();
+    int ones = 0, others = 0;
+    for (const numora::Pos& p : win->kak->entry_squares) {
+        const numora::Number n = std::get<numora::Number>((*win->board)[p[0]][p[1]]);
+        ones += n == 1;
+        others += n != 0 && n != 1;
+        if (n == 1) {
+            EXPECT_EQ(win->grid->GetCellValue(p[1], p[0]), "1");
+        }
+    }
+    EXPECT_EQ(ones, 1);
+    EXPECT_EQ(others, 0);
+}
+
+}  // namespace

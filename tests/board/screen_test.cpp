@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 
 #include <set>
+#include <string_view>
 
 #include "screen_fixture.hpp"
 
@@ -58,8 +59,13 @@ std::vector<int> press_command_keys(Mywin* win, gt::Dialogs& dialogs) {
 
 void expect_table_ids(const std::vector<int>& ids) {
     ASSERT_EQ(ids.size(), std::size(kCommandKeys));
-    EXPECT_EQ(ids[9], ids[10]) << "Backspace and Delete run the same command";
-    EXPECT_EQ(ids[17], ids[18]) << "Ctrl+Y and Ctrl+Shift+Z run the same command";
+    const auto at = [](std::string_view name) {
+        for (std::size_t i = 0; i < std::size(kCommandKeys); ++i)
+            if (name == kCommandKeys[i].name) return i;
+        return std::size(kCommandKeys);
+    };
+    EXPECT_EQ(ids[at("Backspace")], ids[at("Delete")]) << "Backspace and Delete run the same command";
+    EXPECT_EQ(ids[at("Ctrl+Y")], ids[at("Ctrl+Shift+Z")]) << "Ctrl+Y and Ctrl+Shift+Z run the same command";
     std::set<int> distinct(ids.begin(), ids.end());
     EXPECT_EQ(distinct.size(), ids.size() - 2) << "one command per key otherwise";
 }

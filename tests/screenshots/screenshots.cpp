@@ -29,7 +29,7 @@ void save(const char* name) {
 }
 
 TEST(Screenshots, MainMenuSizeDialogAndBoard) {
-    puzzle_maker = [](int n) { return numora::gen_seeded(n, 7); };
+    puzzle_maker = [](int n, numora::Level level) { return numora::gen_seeded(n, 7, level); };
     gt::Dialogs dialogs;
     auto* win = new Mywin(nullptr, "Numora. By Orvane.");
     gt::focus(win);

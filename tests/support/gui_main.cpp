@@ -80,6 +80,8 @@ private:
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Listing the cases needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();

@@ -27,6 +27,11 @@ for tool in Xvfb openbox dbus-run-session xprop; do
     exit 1
   fi
 done
+# Listing a program's cases (CTest does it once per program while building)
+# opens no window: no display or bus to set up for it.
+for arg in "$@"; do
+  [ "$arg" = --gtest_list_tests ] && exec "$@"
+done
 if [ "${WITH_X_INNER:-}" != 1 ]; then
   export WITH_X_INNER=1
   # The bus daemon says on every start that it may not raise its file limit

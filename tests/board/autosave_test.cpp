@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "gui_test.hpp"
+#include "read_only_mount.hpp"
 #include "numora/document.hpp"
 #include "shell/mywin.hpp"
 
@@ -49,20 +50,6 @@ void write_file(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// As in savefile_gui_test: root writes through permission bits, so the folder
-// is made read-only by a bind mount, in a mount namespace of this thread alone.
-bool mount_read_only(const std::string& path, std::string& why) {
-    const auto fail = [&](const char* step) {
-        why = std::string(step) + ": " + std::strerror(errno);
-        return false;
-    };
-    if (::unshare(CLONE_NEWNS) != 0) return fail("unshare");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fail("make private");
-    if (::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) return fail("bind");
-    if (::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-        return fail("remount read-only");
-    return true;
-}
 
 struct Kept : testing::Test {
     Mywin* win = nullptr;
@@ -224,7 +211,7 @@ TEST_F(Kept, AFolderThatCannotBeWrittenKeepsTheLastGameInSilence) {
     const std::string kept = read_file(path);
     std::string why;
     const std::string folder = fs::path(path).parent_path().string();
-    ASSERT_TRUE(mount_read_only(folder, why)) << why;
+    ASSERT_TRUE(gt::mount_read_only(folder, why)) << why;
     mounted = folder;
     gt::Dialogs dialogs;
     go(2, 1);

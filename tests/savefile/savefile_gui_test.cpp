@@ -27,6 +27,7 @@
 #include <wx/uiaction.h>
 
 #include "gui_test.hpp"
+#include "read_only_mount.hpp"
 #include "numora/document.hpp"
 #include "shell/mywin.hpp"
 
@@ -385,29 +386,13 @@ TEST_F(SavedGames, ReplacingAFileIsAskedFirst) {
     }
 }
 
-// Root writes through permission bits, so the folder is made read-only by a
-// bind mount instead. It is made in a mount namespace of the calling thread
-// alone (the GUI thread, which does the writing): nothing outside this test
-// process ever sees it.
-bool mount_read_only(const std::string& path, std::string& why) {
-    const auto fail = [&](const char* step) {
-        why = std::string(step) + ": " + std::strerror(errno);
-        return false;
-    };
-    if (::unshare(CLONE_NEWNS) != 0) return fail("unshare");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fail("make private");
-    if (::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) return fail("bind");
-    if (::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-        return fail("remount read-only");
-    return true;
-}
 
 TEST_F(SavedGames, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     play(nine_by_nine);
     fs::create_directory(dir / "locked");
     write_file(at("locked/game.numora"), "precious");
     std::string why;
-    ASSERT_TRUE(mount_read_only(at("locked"), why)) << why;
+    ASSERT_TRUE(gt::mount_read_only(at("locked"), why)) << why;
     mounted = at("locked");
     const int probe = ::open(at("locked/probe").c_str(), O_CREAT | O_WRONLY, 0644);
     ASSERT_LT(probe, 0) << "root can still write into the folder";

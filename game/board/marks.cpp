@@ -4,18 +4,15 @@ namespace board {
 
 void Marks::reset(std::size_t side) { sets_.assign(side, std::vector<numora::DigitSet>(side, 0)); }
 
-numora::DigitSet Marks::at(numora::Pos p) const {
-    if (p[0] < 0 || p[1] < 0 || static_cast<std::size_t>(p[0]) >= sets_.size() ||
-        static_cast<std::size_t>(p[1]) >= sets_[p[0]].size())
-        return 0;
-    return sets_[p[0]][p[1]];
+bool Marks::inside(numora::Pos p) const {
+    return p[0] >= 0 && p[1] >= 0 && static_cast<std::size_t>(p[0]) < sets_.size() &&
+           static_cast<std::size_t>(p[1]) < sets_[p[0]].size();
 }
 
+numora::DigitSet Marks::at(numora::Pos p) const { return inside(p) ? sets_[p[0]][p[1]] : 0; }
+
 void Marks::set(numora::Pos p, numora::DigitSet digits) {
-    if (p[0] < 0 || p[1] < 0 || static_cast<std::size_t>(p[0]) >= sets_.size() ||
-        static_cast<std::size_t>(p[1]) >= sets_[p[0]].size())
-        return;
-    sets_[p[0]][p[1]] = digits;
+    if (inside(p)) sets_[p[0]][p[1]] = digits;
 }
 
 void Marks::placed(const numora::Board& b, numora::Pos p, numora::Number value) {

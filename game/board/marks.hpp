@@ -26,6 +26,7 @@ public:
     void load(const std::vector<numora::Marked>& marks);
 
 private:
+    bool inside(numora::Pos p) const;
     std::vector<std::vector<numora::DigitSet>> sets_;
 };
 

@@ -59,7 +59,6 @@ void size_dlg::endit(wxCommandEvent&) {
     if (!text.BeforeFirst('x').ToLongLong(&width) || !text.AfterFirst('x').ToLongLong(&height))
         return;
     s = SizePair{width, height};
-    chosen = level();
     EndModal(1);
 }
 
@@ -75,7 +74,7 @@ std::optional<SizeChoice> size_select(wxWindow* parent) {
     auto* dlg = new size_dlg(parent);
     dlg->ShowModal();
     std::optional<SizeChoice> value;
-    if (dlg->GetValue()) value = SizeChoice{*dlg->GetValue(), dlg->chosen};
+    if (dlg->GetValue()) value = SizeChoice{*dlg->GetValue(), dlg->level()};
     dlg->Destroy();
     return value;
 }

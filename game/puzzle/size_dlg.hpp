@@ -28,7 +28,6 @@ public:
     wxDataViewListCtrl* bmenu = nullptr;
     wxDataViewListCtrl* levels = nullptr;
     std::optional<SizePair> s;  // unset until "Go!"
-    numora::Level chosen = numora::Level::medium;
 };
 
 struct SizeChoice {

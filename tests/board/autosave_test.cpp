@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "gui_test.hpp"
+#include "test_files.hpp"
 #include "read_only_mount.hpp"
 #include "numora/document.hpp"
 #include "shell/mywin.hpp"
@@ -31,24 +32,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using gt::read_file;
+using gt::write_file;
+
 using Lines = std::vector<std::string>;
 
 // Solved by 7 at [2, 1] and 3 at [1, 2]; candidates 7 at [2, 1].
 const std::string small_game =
     R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]], "difficulty": 7, "size": [3, 3], )"
     R"("candidates": [[2, 1, [7]]]})";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 
 struct Kept : testing::Test {

@@ -27,6 +27,7 @@
 #include <wx/uiaction.h>
 
 #include "gui_test.hpp"
+#include "test_files.hpp"
 #include "read_only_mount.hpp"
 #include "numora/document.hpp"
 #include "shell/mywin.hpp"
@@ -34,6 +35,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using gt::read_file;
+using gt::write_file;
 
 // A 9 x 9 game in progress: blank cells, clues with one sum, entries and
 // empty squares, exactly as the game writes it.
@@ -68,17 +72,6 @@ const std::string small_pretty =
     "}\n";
 
 const char* const wildcard = "Tessel Puzzle File (*.numora)|*.numora";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // What a handler showed: its file dialog (the hook hears a GTK file dialog
 // twice, once from wxFileDialog and once from wxDialog, so repeats are

@@ -4,7 +4,6 @@
 #include "ui/menu_list.hpp"
 
 #include <wx/button.h>
-#include <wx/dataview.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 
@@ -24,9 +23,7 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
 
     // After "Go!": a player who never tabs past it plays Medium.
     levels = make_menu_list(this, "Difficulty.", {"Easy.", "Medium.", "Hard."});
-    const wxDataViewItem medium = levels->RowToItem(1);
-    levels->SetCurrentItem(medium);
-    levels->Select(medium);
+    menu_select_row(levels, 1);
 
     // The sizes give way to the rest: the whole dialog stays on the screen,
     // and the size list scrolls where it must.
@@ -52,9 +49,9 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
 }
 
 void size_dlg::endit(wxCommandEvent&) {
-    const int row = bmenu->ItemToRow(bmenu->GetCurrentItem());
+    const int row = menu_current_row(bmenu);
     if (row == wxNOT_FOUND) return;
-    const wxString text = bmenu->GetTextValue(row, 0);
+    const wxString text = menu_row_text(bmenu, row);
     long long width = 0, height = 0;
     if (!text.BeforeFirst('x').ToLongLong(&width) || !text.AfterFirst('x').ToLongLong(&height))
         return;
@@ -63,7 +60,7 @@ void size_dlg::endit(wxCommandEvent&) {
 }
 
 numora::Level size_dlg::level() const {
-    switch (levels->GetSelectedRow()) {
+    switch (menu_selected_row(levels)) {
         case 0: return numora::Level::easy;
         case 2: return numora::Level::hard;
         default: return numora::Level::medium;

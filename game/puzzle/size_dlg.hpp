@@ -8,8 +8,7 @@
 
 #include "numora/board.hpp"
 #include "numora/deduce.hpp"
-
-class wxDataViewListCtrl;
+#include "ui/menu_list.hpp"
 
 using SizePair = std::vector<numora::Number>;  // [width, height]
 
@@ -25,8 +24,8 @@ public:
     // Medium unless the player picks another.
     numora::Level level() const;
 
-    wxDataViewListCtrl* bmenu = nullptr;
-    wxDataViewListCtrl* levels = nullptr;
+    MenuList* bmenu = nullptr;
+    MenuList* levels = nullptr;
     std::optional<SizePair> s;  // unset until "Go!"
 };
 

@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include <wx/dataview.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -12,10 +11,6 @@
 #include "ui/look.hpp"
 #include "ui/menu_list.hpp"
 
-// The menu is a native GTK list (wxDataViewListCtrl) rather than wxListCtrl:
-// wxGTK draws a report-style wxListCtrl itself and shows no rows to the
-// accessibility bus, so a screen reader would read nothing as the player
-// arrows through it.
 void Mywin::home() {
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
@@ -24,23 +19,14 @@ void Mywin::home() {
     std::vector<wxString> rows = {"New Game.", "Load Game.", "Exit."};
     if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
     items = make_menu_list(panel, "Main Menu.", rows);
-    items->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &Mywin::mainmenu, this);
-    // GTK activates a row on Enter only once the player has moved the
-    // cursor; a fresh menu must answer Enter on "New Game." at once.
+    on_menu_choice(items, [this](int row) { mainmenu(row); });
     items->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
-        const int code = key.GetKeyCode();
-        if (code == WXK_F1 && !key.HasAnyModifiers()) {
-            show_keys(this, menu_key_rows());
-            items->SetFocus();
-            return;
-        }
-        if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() ||
-            !items->GetCurrentItem().IsOk()) {
+        if (key.GetKeyCode() != WXK_F1 || key.HasAnyModifiers()) {
             key.Skip();
             return;
         }
-        wxDataViewEvent activated(wxEVT_DATAVIEW_ITEM_ACTIVATED, items, items->GetCurrentItem());
-        items->ProcessWindowEvent(activated);
+        show_keys(this, menu_key_rows());
+        items->SetFocus();
     });
     items->SetFocus();
 
@@ -56,10 +42,8 @@ void Mywin::home() {
     items->SetFocus();
 }
 
-void Mywin::mainmenu(wxDataViewEvent& event) {
-    const int row = items->ItemToRow(event.GetItem());
-    if (row == wxNOT_FOUND) return;
-    const wxString text = items->GetTextValue(row, 0);
+void Mywin::mainmenu(int row) {
+    const wxString text = menu_row_text(items, row);
     if (text == "Exit.") {
         std::exit(EXIT_SUCCESS);
     } else if (text == "Load Game.") {

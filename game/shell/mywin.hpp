@@ -17,12 +17,11 @@
 #include "numora/board.hpp"
 #include "numora/solver.hpp"
 #include "numora/puzzle.hpp"
+#include "ui/menu_list.hpp"
 
 class wxPanel;
 class wxGrid;
 class wxGridEvent;
-class wxDataViewListCtrl;
-class wxDataViewEvent;
 class BoardRenderer;
 namespace savefile {
 struct Game;
@@ -43,7 +42,7 @@ public:
 
     // shell/mainmenu.cpp
     void home();
-    void mainmenu(wxDataViewEvent& event);
+    void mainmenu(int row);  // the row the player picked
     void gohome(wxCommandEvent& event);
     void gohome(int);  // completion calls it directly with 0
 
@@ -105,7 +104,7 @@ public:
 
     // Screen fields.
     wxPanel* panel = nullptr;
-    wxDataViewListCtrl* items = nullptr;
+    MenuList* items = nullptr;
     wxAcceleratorTable accel_tbl;
 
     // The game in play. Null in board, kak and grid is the no-game mark;

@@ -1,6 +1,5 @@
 #include "ui/keys_dialog.hpp"
 
-#include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
@@ -13,7 +12,7 @@ void show_keys(wxWindow* parent, const std::vector<std::string>& rows) {
     dlg->SetName("Keys.");
     dlg->SetBackgroundColour(look().background);
     std::vector<wxString> texts(rows.begin(), rows.end());
-    wxDataViewListCtrl* list = make_menu_list(dlg, "Keys.", texts);
+    MenuList* list = make_menu_list(dlg, "Keys.", texts);
     expose_name(dlg, "Keys.");
     expose_dialog_role(dlg);
     auto* sizer = new wxBoxSizer(wxVERTICAL);

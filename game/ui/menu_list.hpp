@@ -1,20 +1,41 @@
-// The one-column lists the player picks from (the main menu, the board size):
-// a native GTK list, which shows its rows to the accessibility bus, in type a
-// player with low vision can read.
+// The one-column lists the player picks from (the main menu, the board size,
+// the difficulty, the keys): the platform's native list, which every screen
+// reader there reads, in type a player with low vision can read.
 #pragma once
 
 #include <wx/string.h>
 
-#include <initializer_list>
+#include <functional>
 #include <vector>
 
-class wxDataViewListCtrl;
 class wxWindow;
+// GTK draws a report-style wxListCtrl itself and shows no rows to the
+// accessibility bus, so Linux uses the GTK tree view behind
+// wxDataViewListCtrl. On Windows the list view behind wxListCtrl is the
+// native one.
+#ifdef __WXMSW__
+class wxListCtrl;
+using MenuList = wxListCtrl;
+#else
+class wxDataViewListCtrl;
+using MenuList = wxDataViewListCtrl;
+#endif
 
 // A list in parent with one column headed `heading`, the rows in order, the
-// first row current and selected, and `heading` as its name, on the
-// accessibility bus too. Its type is menu_font(), its least size shows the
-// heading and every row (up to most of the screen's height, beyond which it
-// scrolls). The caller places it in a sizer and binds its events.
-wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
-                                   const std::vector<wxString>& rows);
+// first row current and selected, and `heading` as its name, for the screen
+// reader too. Its type is menu_font(), its least size shows the heading and
+// every row (up to most of the screen's height, beyond which it scrolls).
+// The caller places it in a sizer.
+MenuList* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows);
+
+// The row with the keyboard cursor, which need not be the selected one;
+// wxNOT_FOUND when there is none.
+int menu_current_row(const MenuList* list);
+int menu_selected_row(const MenuList* list);
+// Makes row both current and selected.
+void menu_select_row(MenuList* list, int row);
+wxString menu_row_text(const MenuList* list, int row);
+
+// Calls chosen with the row the player picks: Enter on the current row
+// (answered at once, even before the cursor has moved), or a double click.
+void on_menu_choice(MenuList* list, std::function<void(int row)> chosen);

@@ -1,120 +1,11 @@
-// Speech goes through speech-dispatcher, the server Linux screen readers speak
-// through. Talking to it can take long or forever: the first connection may
-// start the daemon (over a second), and a daemon that cannot open a sound
-// device has been seen never to answer. So the caller only queues the text;
-// one worker thread does all the talking, on one connection, because a
-// cancel reaches only the messages sent on the connection that cancels.
 #include "ui/speak.hpp"
 
-#include <libspeechd.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <cstdlib>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include "ui/speech_platform.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// What waits longer than this no longer describes what the player is doing.
-constexpr auto kStale = std::chrono::seconds(5);
-// Only bounds memory while the daemon is stuck; the oldest text goes first.
-constexpr std::size_t kMaxQueued = 32;
-// After a failed connection; each attempt may try to start the daemon.
-constexpr auto kReopenPause = std::chrono::seconds(2);
-// A daemon silent this long is dropped and reached again on a new connection.
-constexpr int kReplyTimeoutSeconds = 5;
-
-struct Item {
-    std::string text;
-    bool interupt;
-    Clock::time_point queued;
-};
-
-struct Queue {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Item> items;
-};
-
 SpeechSink g_sink;
 std::function<void()> g_hush_sink;
-
-SPDConnection* open_connection() {
-    char* error = nullptr;
-    SPDConnection* c =
-        spd_open2("numora", "main", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
-    std::free(error);
-    if (!c) return nullptr;
-    const timeval limit{kReplyTimeoutSeconds, 0};
-    setsockopt(c->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(c->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    return c;
-}
-
-bool deliver(SPDConnection* c, const Item& item) {
-    if (item.interupt && spd_cancel(c) != 0) return false;
-    // SSIP cannot carry an empty message: sent, it leaves every later reply
-    // one behind its request. There is nothing to say anyway.
-    if (item.text.empty()) return true;
-    return spd_say(c, SPD_MESSAGE, item.text.c_str()) >= 0;
-}
-
-[[noreturn]] void run_worker(Queue* q) {
-    // A daemon that went away turns the next write into SIGPIPE, which would
-    // end the game; blocked, the write fails with EPIPE instead.
-    sigset_t sigpipe;
-    sigemptyset(&sigpipe);
-    sigaddset(&sigpipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &sigpipe, nullptr);
-
-    SPDConnection* conn = nullptr;
-    Clock::time_point next_open{};
-    for (;;) {
-        Item item;
-        {
-            std::unique_lock lock(q->mutex);
-            q->wake.wait(lock, [q] { return !q->items.empty(); });
-            item = std::move(q->items.front());
-            q->items.pop_front();
-        }
-        if (Clock::now() - item.queued > kStale) continue;
-        // A second try on a fresh connection: a daemon restarted since the
-        // last text loses nothing.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!conn) {
-                if (Clock::now() < next_open) break;
-                conn = open_connection();
-                if (!conn) {
-                    next_open = Clock::now() + kReopenPause;
-                    break;
-                }
-            }
-            if (deliver(conn, item)) break;
-            // Broken, or its replies may now be out of step with its requests.
-            spd_close(conn);
-            conn = nullptr;
-        }
-    }
-}
-
-// Never destroyed, and the worker is detached: at exit it may still be
-// waiting on a daemon that does not answer, and nothing must wait for it.
-Queue* queue() {
-    static Queue* q = [] {
-        auto* created = new Queue;
-        std::thread(run_worker, created).detach();
-        return created;
-    }();
-    return q;
-}
 
 }  // namespace
 
@@ -127,8 +18,7 @@ void hush() {
         if (g_hush_sink) g_hush_sink();
         return;
     }
-    // An interrupting empty text: the worker cancels and has nothing to say.
-    speak("", true);
+    speech_platform::hush();
 }
 
 void speak(const std::string& text, bool interupt) {
@@ -136,17 +26,5 @@ void speak(const std::string& text, bool interupt) {
         g_sink(text, interupt);
         return;
     }
-    try {
-        Queue* q = queue();
-        {
-            std::lock_guard lock(q->mutex);
-            // What is still waiting would be cancelled the moment it was said.
-            if (interupt) q->items.clear();
-            if (q->items.size() >= kMaxQueued) q->items.pop_front();
-            q->items.push_back({text, interupt, Clock::now()});
-        }
-        q->wake.notify_one();
-    } catch (...) {
-        // No thread or no memory: the player hears nothing, the game goes on.
-    }
+    speech_platform::say(text, interupt);
 }

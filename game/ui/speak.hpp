@@ -1,5 +1,6 @@
 // The one way the game talks to the player: through the screen reader's
-// speech server. Never blocks the caller and never fails towards it.
+// speech (speech_platform.hpp). Never blocks the caller and never fails
+// towards it.
 #pragma once
 
 #include <functional>
@@ -12,8 +13,8 @@ void speak(const std::string& text, bool interupt = false);
 // it was.
 void hush();
 
-// Where speech goes instead of the speech server, for the tests to listen in.
-// An empty function restores the speech server.
+// Where speech goes instead of the screen reader, for the tests to listen in.
+// An empty function restores the screen reader.
 using SpeechSink = std::function<void(const std::string& text, bool interupt)>;
 void set_speech_sink(SpeechSink sink);
 // Hears hush() while a speech sink is set.

@@ -1,3 +1,4 @@
+#ifndef __WXMSW__
 #include "ui/accessible.hpp"
 
 #include <wx/dataview.h>
@@ -35,3 +36,4 @@ void expose_dialog_role(wxWindow* dialog) {
     if (_AtkObject* a = gtk_widget_get_accessible(dialog->GetHandle()))
         atk_object_set_role(a, atk_role_for_name("dialog"));
 }
+#endif

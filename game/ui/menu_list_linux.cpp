@@ -1,5 +1,4 @@
-#include "ui/menu_list.hpp"
-
+#ifndef __WXMSW__
 #include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
@@ -8,9 +7,9 @@
 
 #include "ui/accessible.hpp"
 #include "ui/look.hpp"
+#include "ui/menu_list.hpp"
 
-wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
-                                   const std::vector<wxString>& rows) {
+MenuList* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows) {
     auto* list = new wxDataViewListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxDV_SINGLE | wxDV_ROW_LINES);
     const wxFont font = menu_font();
@@ -32,11 +31,7 @@ wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
         row.push_back(wxVariant(text_of_row));
         list->AppendItem(row);
     }
-    if (!rows.empty()) {
-        const wxDataViewItem first = list->RowToItem(0);
-        list->SetCurrentItem(first);
-        list->Select(first);
-    }
+    if (!rows.empty()) menu_select_row(list, 0);
     list->SetName(heading);
     expose_name(list, heading);
 
@@ -47,3 +42,33 @@ wxDataViewListCtrl* make_menu_list(wxWindow* parent, const wxString& heading,
     list->SetMinSize(wxSize(width + 2 * text.y, height));
     return list;
 }
+
+int menu_current_row(const MenuList* list) { return list->ItemToRow(list->GetCurrentItem()); }
+
+int menu_selected_row(const MenuList* list) { return list->GetSelectedRow(); }
+
+void menu_select_row(MenuList* list, int row) {
+    const wxDataViewItem item = list->RowToItem(row);
+    list->SetCurrentItem(item);
+    list->Select(item);
+}
+
+wxString menu_row_text(const MenuList* list, int row) { return list->GetTextValue(row, 0); }
+
+void on_menu_choice(MenuList* list, std::function<void(int row)> chosen) {
+    list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [list, chosen](wxDataViewEvent& event) {
+        if (const int row = list->ItemToRow(event.GetItem()); row != wxNOT_FOUND) chosen(row);
+    });
+    // GTK activates a row on Enter only once the player has moved the
+    // cursor; a fresh list must answer Enter on its first row at once.
+    list->Bind(wxEVT_CHAR_HOOK, [list, chosen](wxKeyEvent& key) {
+        const int code = key.GetKeyCode();
+        const int row = menu_current_row(list);
+        if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() || row == wxNOT_FOUND) {
+            key.Skip();
+            return;
+        }
+        chosen(row);
+    });
+}
+#endif

@@ -1,0 +1,220 @@
+#ifdef _WIN32
+// A Windows screen reader (NVDA, JAWS, Narrator) speaks what an application
+// raises as a UI Automation notification, in the player's own voice and
+// settings, queued or interrupting as asked. Without a screen reader the
+// system's default SAPI voice speaks instead. Neither may hold up the game:
+// notifications are raised and forgotten, and the voice lives on a worker
+// thread of its own, since creating it can take a while.
+#include "ui/speech_windows.hpp"
+
+#include <windows.h>
+#include <oleauto.h>
+#include <sapi.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "ui/speech_platform.hpp"
+
+namespace speech_windows {
+
+namespace {
+
+// From UIAutomationCore.h, which mingw-w64 lacks in a form C++ compiles.
+enum NotificationKind { NotificationKind_Other = 4 };
+enum NotificationProcessing {
+    NotificationProcessing_ImportantAll = 0,
+    NotificationProcessing_ImportantMostRecent = 1,
+};
+// Looked up at run time: UiaRaiseNotificationEvent exists only from Windows
+// 10 version 1709, and a missing export must not stop the game starting.
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
+
+struct Uia {
+    HostProviderFromHwnd host = nullptr;
+    RaiseNotificationEvent raise = nullptr;
+};
+
+const Uia& uia() {
+    static const Uia u = [] {
+        Uia found;
+        if (HMODULE dll = LoadLibraryW(L"UIAutomationCore.dll")) {
+            found.host = reinterpret_cast<HostProviderFromHwnd>(
+                reinterpret_cast<void*>(GetProcAddress(dll, "UiaHostProviderFromHwnd")));
+            found.raise = reinterpret_cast<RaiseNotificationEvent>(
+                reinterpret_cast<void*>(GetProcAddress(dll, "UiaRaiseNotificationEvent")));
+        }
+        return found;
+    }();
+    return u;
+}
+
+// The window the player is in, a dialog of ours included; none when another
+// program has the foreground.
+HWND our_foreground_window() {
+    HWND w = GetForegroundWindow();
+    DWORD pid = 0;
+    if (!w || !GetWindowThreadProcessId(w, &pid) || pid != GetCurrentProcessId()) return nullptr;
+    return w;
+}
+
+bool notify(const std::wstring& text, bool interupt) {
+    const Uia& u = uia();
+    HWND window = our_foreground_window();
+    if (!u.host || !u.raise || !window) return false;
+    IUnknown* provider = nullptr;
+    if (FAILED(u.host(window, &provider)) || !provider) return false;
+    BSTR display = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity = SysAllocString(L"org.orvane.Numora");
+    const HRESULT hr =
+        display && activity
+            ? u.raise(provider, NotificationKind_Other,
+                      interupt ? NotificationProcessing_ImportantMostRecent : NotificationProcessing_ImportantAll,
+                      display, activity)
+            : E_OUTOFMEMORY;
+    SysFreeString(display);
+    SysFreeString(activity);
+    provider->Release();
+    return SUCCEEDED(hr);
+}
+
+struct VoiceItem {
+    std::wstring text;
+    bool interupt;
+    bool purge_only;
+};
+
+struct VoiceQueue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<VoiceItem> items;
+};
+
+// Only bounds memory while the voice is stuck; the oldest text goes first.
+constexpr std::size_t kMaxQueued = 32;
+
+[[noreturn]] void run_voice(VoiceQueue* q) {
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+    ISpVoice* voice = nullptr;
+    bool tried = false;
+    for (;;) {
+        VoiceItem item;
+        {
+            std::unique_lock lock(q->mutex);
+            q->wake.wait(lock, [q] { return !q->items.empty(); });
+            item = std::move(q->items.front());
+            q->items.pop_front();
+        }
+        if (!voice && !tried && com) {
+            tried = true;
+            if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
+                                        reinterpret_cast<void**>(&voice))))
+                voice = nullptr;
+        }
+        if (!voice) continue;
+        if (item.purge_only || (item.interupt && item.text.empty())) {
+            voice->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
+            continue;
+        }
+        const DWORD flags = SPF_ASYNC | SPF_IS_NOT_XML | (item.interupt ? SPF_PURGEBEFORESPEAK : 0);
+        voice->Speak(item.text.c_str(), flags, nullptr);
+    }
+}
+
+// Never destroyed, the worker detached: at exit it may be inside SAPI.
+VoiceQueue* voice_queue() {
+    static VoiceQueue* q = [] {
+        auto* created = new VoiceQueue;
+        std::thread(run_voice, created).detach();
+        return created;
+    }();
+    return q;
+}
+
+void to_voice(VoiceItem item) {
+    try {
+        VoiceQueue* q = voice_queue();
+        {
+            std::lock_guard lock(q->mutex);
+            if (item.interupt || item.purge_only) q->items.clear();
+            if (q->items.size() >= kMaxQueued) q->items.pop_front();
+            q->items.push_back(std::move(item));
+        }
+        q->wake.notify_one();
+    } catch (...) {
+        // No thread or no memory: the player hears nothing, the game goes on.
+    }
+}
+
+// Set once the voice has had something to say: until then a key has
+// nothing to purge, and the voice need not be started for it.
+std::atomic<bool> g_voice_used{false};
+
+bool screen_reader_running() {
+    BOOL on = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0) && on;
+}
+
+}  // namespace
+
+std::wstring widen(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+Route say(const Calls& calls, const std::string& utf8_text, bool interupt) {
+    const std::wstring text = widen(utf8_text);
+    if (calls.screen_reader_running()) {
+        // Nothing to announce; the screen reader hushes itself on keys.
+        if (text.empty()) return Route::none;
+        if (calls.notify(text, interupt)) return Route::notification;
+    }
+    calls.voice(text, interupt);
+    return Route::voice;
+}
+
+void hush(const Calls& calls) { calls.voice_purge(); }
+
+const Calls& system_calls() {
+    static const Calls calls{
+        screen_reader_running,
+        notify,
+        [](const std::wstring& text, bool interupt) {
+            g_voice_used = true;
+            to_voice({text, interupt, false});
+        },
+        [] {
+            if (g_voice_used) to_voice({L"", true, true});
+        },
+    };
+    return calls;
+}
+
+}  // namespace speech_windows
+
+namespace speech_platform {
+
+void say(const std::string& text, bool interupt) {
+    try {
+        speech_windows::say(speech_windows::system_calls(), text, interupt);
+    } catch (...) {
+    }
+}
+
+void hush() {
+    try {
+        speech_windows::hush(speech_windows::system_calls());
+    } catch (...) {
+    }
+}
+
+}  // namespace speech_platform
+#endif

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Windows game, cross-built here: installs what is missing, builds (or
+# reuses) the static wxWidgets for Windows, cross-builds the game and the
+# numora tool, runs the Windows tests under wine, and writes
+# dist/numora-windows-x64.zip.
+set -u
+cd "$(dirname "$0")/.."
+start=$SECONDS
+phase() { echo "[windows.sh] $1 after $((SECONDS - start)) s" >&2; }
+
+packages=(
+  cmake make python3 dpkg-dev xz-utils
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  mingw-w64-x86-64-dev libz-mingw-w64-dev
+  wine wine64
+  googletest nlohmann-json3-dev
+  xvfb xauth openbox x11-utils xdotool dbus dbus-daemon
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || exit 1
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || exit 1
+fi
+phase "packages in place"
+
+wx_prefix=$(bash scripts/windows/wxmsw.sh | tail -1)
+[ -x "$wx_prefix/bin/wx-config" ] || { echo "wxWidgets for Windows is missing." >&2; exit 1; }
+phase "wxWidgets for Windows in place"
+
+export NUMORA_WXMSW_PREFIX=$wx_prefix
+build=build-windows
+cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config" >/dev/null || exit 1
+cmake --build $build -j"$(nproc)" || exit 1
+phase "cross build done"
+
+status=0
+ctest --test-dir $build -j"$(nproc)" --output-on-failure || status=1
+# The tests' wine server stays up between them; nothing needs it now.
+WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null
+phase "wine tests done"
+
+rm -rf dist/windows && mkdir -p dist/windows
+cp $build/bin/numora-game.exe $build/bin/numora.exe dist/windows/
+x86_64-w64-mingw32-strip dist/windows/*.exe
+cp data/windows/README.txt dist/windows/README.txt
+rm -f dist/numora-windows-x64.zip
+(cd dist/windows && cmake -E tar cf ../numora-windows-x64.zip --format=zip numora-game.exe numora.exe README.txt) \
+  || exit 1
+echo "Wrote dist/numora-windows-x64.zip ($(du -k dist/numora-windows-x64.zip | cut -f1) KB)"
+phase "zip written"
+exit $status

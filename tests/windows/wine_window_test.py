@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Plays the Windows game under wine with real key presses and checks, word
+for word, what it would have said.
+
+Usage (inside with-x.sh, which gives it a display and a window manager):
+  wine_window_test.py WINE_RUN BASE_PREFIX GAME_EXE
+
+WINE_RUN is the suite's wine runner, BASE_PREFIX the prefix it prepares;
+GAME_EXE is the test build of the game (game_speech_log.cpp), which writes its
+speech to a file. The run has its own copy of the test wine prefix, with its
+own wine server started on this display, stopped at the end. Every wait is
+bounded and names what it waited for.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "Numora. By Orvane."
+# Starting wine's desktop and the game's window on a loaded machine.
+START_SECONDS = 60
+STEP_SECONDS = 15
+
+# What the player hears, key by key. The board is a 5x5 with one entry
+# square at 1 1 (across 5 from 0 1, down 5 from 1 0); the cursor starts in
+# the top left corner.
+STEPS = [
+    # key presses, the lines they add
+    (["Right"], ["1 0: Vertical sum, 5"]),
+    (["Down"], ["1 1, entry square: 0"]),
+    (["5"], ["five"]),
+    (["Left"], ["0 1: Horizontal sum, 5"]),
+]
+
+
+class Failed(Exception):
+    pass
+
+
+def log(msg):
+    print(f"[{time.monotonic() - START:6.2f}s] {msg}", flush=True)
+
+
+START = time.monotonic()
+
+
+def wait_for(what, check, seconds=STEP_SECONDS):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise Failed(f"waited {seconds} s for {what}")
+
+
+def xdotool(*args):
+    r = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10)
+    return r.stdout.strip() if r.returncode == 0 else ""
+
+
+def active_window():
+    return xdotool("getactivewindow")
+
+
+def window_name(win):
+    return xdotool("getwindowname", win) if win else ""
+
+
+def press(*keys):
+    for k in keys:
+        if not xdotool("key", "--delay", "60", k) and subprocess.run(
+                ["xdotool", "key", k], timeout=10).returncode != 0:
+            raise Failed(f"xdotool could not press {k}")
+        time.sleep(0.15)
+
+
+class Speech:
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        try:
+            with open(self.path, encoding="utf-8") as f:
+                return [line.rstrip("\n") for line in f]
+        except OSError:
+            return []
+
+    def wait_count(self, n, what):
+        return wait_for(f"{what} (speech so far: {self.lines()})", lambda: len(self.lines()) >= n and self.lines())
+
+
+def main():
+    wine_run, base, game = sys.argv[1], sys.argv[2], sys.argv[3]
+    tmp = tempfile.mkdtemp(prefix="numora-wine-gui-")
+    prefix = os.path.join(tmp, "prefix")
+    env = dict(os.environ)
+    game_proc = None
+    try:
+        # The suite's prepared prefix, copied: this run's wine server must
+        # belong to this display, and must not be the one other tests share.
+        subprocess.run([wine_run, "cmd", "/c", "exit"], timeout=120, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        if not os.path.isfile(os.path.join(base, ".numora-ready")):
+            raise Failed(f"the test wine prefix {base!r} was not made")
+        shutil.copytree(base, prefix, symlinks=True)
+        env["NUMORA_WINE_PREFIX"] = prefix
+        speech = Speech(os.path.join(tmp, "speech.txt"))
+        appdata = os.path.join(tmp, "appdata")
+        os.makedirs(appdata)
+        out = open(os.path.join(tmp, "game-output.txt"), "w")
+        game_proc = subprocess.Popen([wine_run, game, speech.path, appdata], env=env, cwd=tmp,
+                                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+        main_win = wait_for(f"the game's window '{TITLE}'",
+                            lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
+        log("main menu shown")
+        time.sleep(0.5)
+
+        # "New Game." is the first row; the size dialog opens over the window.
+        press("Return")
+        dialog = wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
+        log("size dialog shown")
+        time.sleep(0.3)
+        # 5x5 is the first size; Tab reaches "Go!", Space presses it.
+        press("Tab", "space")
+        wait_for("the board after Go!", lambda: active_window() == main_win and os.path.exists(speech.path))
+        log("board shown")
+        time.sleep(0.5)
+        expected = []
+        for keys, said in STEPS:
+            press(*keys)
+            expected += said
+            got = speech.wait_count(len(expected), f"{' '.join(keys)} to speak")
+            if got != expected:
+                raise Failed(f"after {' '.join(keys)}: heard {got}, expected {expected}")
+            log(f"{' '.join(keys)}: {said}")
+
+        # Escape keeps the game for later: the main menu comes back with
+        # "Resume Game." on top, and the game is in the player's APPDATA.
+        press("Escape")
+        saved = os.path.join(appdata, "Numora", "current.numora")
+        wait_for(f"the autosave at {saved}", lambda: os.path.isfile(saved))
+        log("autosave written under APPDATA\\Numora")
+        time.sleep(1.0)
+        # Resume, New Game, Load Game, Exit: End reaches "Exit.", Enter ends the game.
+        press("End", "Return")
+        wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)
+        if game_proc.returncode != 0:
+            raise Failed(f"the game exited with status {game_proc.returncode}")
+        if speech.lines() != expected:
+            raise Failed(f"heard {speech.lines()}, expected {expected}")
+        log("PASSED")
+        return 0
+    except Failed as e:
+        log(f"FAILED: {e}")
+        try:
+            with open(os.path.join(tmp, "game-output.txt")) as f:
+                tail = f.read()[-2000:]
+            if tail:
+                print("game output:\n" + tail, flush=True)
+        except OSError:
+            pass
+        return 1
+    finally:
+        if game_proc and game_proc.poll() is None:
+            game_proc.kill()
+        subprocess.run(["wineserver", "-k"], env={**env, "WINEPREFIX": prefix}, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,42 +1,27 @@
 #include "savefile/autosave.hpp"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
-#include <system_error>
+
+#include "savefile/files.hpp"
 
 namespace savefile {
 
 namespace {
 
-std::string data_home() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
-    std::string home;
-    if (const char* h = std::getenv("HOME"); h && *h) {
-        home = h;
-    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
-        home = pw->pw_dir;
-    }
-    return home.empty() ? std::string() : home + "/.local/share";
+std::string autosave_in(const std::string& folder) {
+    return folder + files::separator + "current.numora";
 }
 
 }  // namespace
 
 std::string autosave_path() {
-    const std::string base = data_home();
-    return base.empty() ? std::string() : base + "/numora/current.numora";
+    const std::string folder = files::data_folder();
+    return folder.empty() ? std::string() : autosave_in(folder);
 }
 
 bool write_autosave(std::string_view text) {
-    const std::filesystem::path path = autosave_path();
-    if (path.empty()) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return false;
-    return write_atomically(path.string(), text);
+    const std::string folder = files::data_folder();
+    return !folder.empty() && files::make_folders(folder) && write_atomically(autosave_in(folder), text);
 }
 
 Game read_autosave() {
@@ -51,7 +36,7 @@ Game read_autosave() {
 }
 
 void remove_autosave() {
-    if (const std::string path = autosave_path(); !path.empty()) ::unlink(path.c_str());
+    if (const std::string path = autosave_path(); !path.empty()) files::remove_file(path);
 }
 
 }  // namespace savefile

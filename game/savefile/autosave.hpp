@@ -10,7 +10,9 @@
 namespace savefile {
 
 // $XDG_DATA_HOME/numora/current.numora, or ~/.local/share/numora/... when the
-// variable is unset or empty; empty when neither gives a folder.
+// variable is unset or empty; on Windows %APPDATA%\Numora\current.numora, or
+// the same under the system's roaming application data folder when APPDATA is
+// unset. Empty when nothing gives a folder.
 std::string autosave_path();
 
 // Writes the saved-game text as Ctrl+S does (write_atomically), making the

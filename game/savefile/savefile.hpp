@@ -19,10 +19,14 @@ namespace savefile {
 // Leaves path holding either its old content or the whole of text, never a
 // mix: the text goes to a fresh file in the same directory, is flushed to the
 // disk and only then renamed over path. An existing file keeps its mode and
-// owner; a symbolic link is followed, so the file it names is replaced.
-// Where the folder refuses the temporary file (read-only, or not the
-// player's) but the existing file may be written, the file is written in
-// place instead: truncated, written and flushed.
+// owner (on Windows its hidden and system attributes; its security settings
+// become the folder's); a symbolic link is followed, so the file it names is
+// replaced. A read-only file is refused, as is a directory or, on Windows, a
+// device such as NUL. Where the folder refuses the temporary file (read-only,
+// or not the player's) but the existing file may be written, the file is
+// written in place instead: truncated, written and flushed.
+// Paths are UTF-8; the bytes written are the bytes given, with no line-end
+// translation on any system.
 // False on any failure, with no temporary file left behind.
 bool write_atomically(const std::string& path, std::string_view text);
 
@@ -30,8 +34,9 @@ bool write_atomically(const std::string& path, std::string_view text);
 // it whole must not exhaust memory.
 inline constexpr std::size_t max_file_bytes = std::size_t{4} << 20;
 
-// The whole content of a regular file, or nothing when it cannot be read, is
-// not a regular file (a FIFO would block the game) or is larger than
+// The whole content of a regular file, byte for byte, or nothing when it
+// cannot be read, is not a regular file (a FIFO would block the game; on
+// Windows a device such as NUL or CON, or a pipe) or is larger than
 // max_file_bytes.
 std::optional<std::string> read_text(const std::string& path);
 

@@ -1,0 +1,28 @@
+// What the kept game needs from the system beyond write_atomically and
+// read_text, one definition per platform (files_posix.cpp, files_windows.cpp),
+// so that autosave.cpp reads the same everywhere. Paths are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace savefile::files {
+
+#ifdef _WIN32
+inline constexpr char separator = '\\';
+#else
+inline constexpr char separator = '/';
+#endif
+
+// The folder the game keeps its own files in: $XDG_DATA_HOME/numora (or
+// ~/.local/share/numora) on Linux, %APPDATA%\Numora on Windows. Empty when
+// the system names no such place.
+std::string data_folder();
+
+// Makes folder and every folder on the way; true when it is there afterwards.
+bool make_folders(const std::string& folder);
+
+// Best effort: a file that is already gone, or cannot be removed, is no
+// concern of the caller's.
+void remove_file(const std::string& path);
+
+}  // namespace savefile::files

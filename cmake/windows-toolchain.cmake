@@ -13,8 +13,10 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # Libraries and headers come from the mingw root and the wxMSW prefix only;
 # programs (wx-config among them) are the build machine's.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-if(DEFINED ENV{NUMORA_WXMSW_PREFIX})
-  list(APPEND CMAKE_FIND_ROOT_PATH $ENV{NUMORA_WXMSW_PREFIX})
+if(wxWidgets_CONFIG_EXECUTABLE)
+  get_filename_component(numora_wx_bin "${wxWidgets_CONFIG_EXECUTABLE}" DIRECTORY)
+  get_filename_component(numora_wx_prefix "${numora_wx_bin}" DIRECTORY)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${numora_wx_prefix})
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

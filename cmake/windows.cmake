@@ -11,3 +11,8 @@ if(NOT EXISTS ${NUMORA_JSON_SHIM}/nlohmann)
 endif()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${NUMORA_JSON_SHIM})
+
+# g++ 12 reports impossible sizes inside std::string when it inlines a
+# concatenation (GCC bugs 105329 and 105651); mingw's libstdc++ sets them off
+# where Linux's does not. The code is plain string + string.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)

@@ -32,7 +32,6 @@ wx_prefix=$(bash scripts/windows/wxmsw.sh | tail -1)
 [ -x "$wx_prefix/bin/wx-config" ] || { echo "wxWidgets for Windows is missing." >&2; exit 1; }
 phase "wxWidgets for Windows in place"
 
-export NUMORA_WXMSW_PREFIX=$wx_prefix
 build=build-windows
 cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake -DCMAKE_BUILD_TYPE=Release \
   -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config" >/dev/null || exit 1

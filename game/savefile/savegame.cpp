@@ -25,6 +25,16 @@ wxString pick(wxWindow* parent, const wxString& message, long style) {
     return dialog.GetPath();
 }
 
+// The file layer takes paths as the system's own bytes on Linux and as UTF-8
+// on Windows, where it converts them to the wide names Windows uses.
+std::string file_name(const wxString& path) {
+#ifdef _WIN32
+    return path.utf8_string();
+#else
+    return std::string(path.fn_str());
+#endif
+}
+
 }  // namespace
 
 std::string Mywin::game_text() const { return numora::to_json_text({*board, difficulty, size, marks.list()}); }
@@ -34,7 +44,7 @@ void Mywin::savegame(wxCommandEvent&) {
     const std::string text = game_text();
     const wxString path = pick(this, "Please pick a file to save your game into.", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty()) return;
-    if (savefile::write_atomically(std::string(path.fn_str()), text))
+    if (savefile::write_atomically(file_name(path), text))
         speak("Game saved.");
     else
         wxMessageBox("I could not save your game!", "Uh oh!", wxOK | wxICON_INFORMATION, this);
@@ -45,7 +55,7 @@ void Mywin::savegame(wxCommandEvent&) {
 void Mywin::loadgame() {
     const wxString path = pick(this, "Please pick a file to load.", wxFD_OPEN);
     if (path.empty()) return;
-    const std::optional<std::string> text = savefile::read_text(std::string(path.fn_str()));
+    const std::optional<std::string> text = savefile::read_text(file_name(path));
     if (!text) return;
     savefile::Game game = savefile::read_game(*text);
     if (game.fault == savefile::Fault::not_a_board) {

@@ -96,11 +96,12 @@ private:
 
     // Open cells first, then the candidates left over, so that of two
     // changes placing as much the one narrowing more wins.
-    long distance(const Ladder::Outcome& o) const {
-        if (o.broken) return 1L << 40;
-        long extra = 0;
+    // long long: Windows' long has 32 bits, too few for the broken mark.
+    long long distance(const Ladder::Outcome& o) const {
+        if (o.broken) return 1LL << 40;
+        long long extra = 0;
         for (Mask m : ladder_.cand) extra += count(m) - 1;
-        return static_cast<long>(ladder_.open_cells()) * 4096 + extra;
+        return static_cast<long long>(ladder_.open_cells()) * 4096 + extra;
     }
 
     static Mask live_union(const SumEntry& e, Mask placed) {
@@ -224,12 +225,12 @@ private:
         std::partial_sort(moves.begin(), moves.begin() + tries, moves.end(),
                           [](const Move& a, const Move& b) { return a.score < b.score; });
         std::size_t best = 0;
-        long best_distance = -1;
+        long long best_distance = -1;
         for (std::size_t i = 0; tries > 1 && i < tries; ++i) {
             const Move undo{0, moves[i].cell, sol[moves[i].cell]};
             apply(sol, moves[i]);
             int open = 0;
-            const long dist = distance(judge(open));
+            const long long dist = distance(judge(open));
             apply(sol, undo);
             if (best_distance < 0 || dist < best_distance) best_distance = dist, best = i;
         }

@@ -16,12 +16,20 @@
 
 namespace {
 
-// A 5x5 board whose one entry square must hold 5: across 5 and down 5.
+// Four entry squares in the top left corner of an n x n board, with one
+// solution: 1 3 over 2 4 (across 4 and 6, down 3 and 7).
 std::unique_ptr<numora::Numora> known_puzzle(int n, numora::Level) {
+    using numora::Clue;
+    using numora::Number;
     auto b = std::make_shared<numora::Board>(n, numora::Column(n, numora::Cell{numora::Blank{}}));
-    (*b)[0][1] = numora::Clue{5, 0};
-    (*b)[1][0] = numora::Clue{0, 5};
-    (*b)[1][1] = numora::Number{5};
+    (*b)[0][1] = Clue{4, 0};
+    (*b)[0][2] = Clue{6, 0};
+    (*b)[1][0] = Clue{0, 3};
+    (*b)[2][0] = Clue{0, 7};
+    (*b)[1][1] = Number{1};
+    (*b)[2][1] = Number{3};
+    (*b)[1][2] = Number{2};
+    (*b)[2][2] = Number{4};
     return std::make_unique<numora::Numora>(n, b);
 }
 

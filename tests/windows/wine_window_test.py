@@ -11,6 +11,7 @@ speech to a file. The run has its own copy of the test wine prefix, with its
 own wine server started on this display, stopped at the end. Every wait is
 bounded and names what it waited for.
 """
+import json
 import os
 import shutil
 import subprocess
@@ -22,16 +23,23 @@ TITLE = "Numora. By Orvane."
 # Starting wine's desktop and the game's window on a loaded machine.
 START_SECONDS = 60
 STEP_SECONDS = 15
+# Wine takes the keyboard a moment after the window manager has made its
+# window the active one; keys sent in between go to the window before.
+SETTLE_SECONDS = 1.0
 
-# What the player hears, key by key. The board is a 5x5 with one entry
-# square at 1 1 (across 5 from 0 1, down 5 from 1 0); the cursor starts in
-# the top left corner.
+# What the player hears, key by key, on the test build's puzzle: entry
+# squares 2 2, 3 2, 2 3 and 3 3 (columns first, counted from 1), across sums
+# 4 and 6 at 1 2 and 1 3, down sums 3 and 7 at 2 1 and 3 1. The cursor
+# starts in the top left corner, and the board says where it is.
+START_LINES = ["1 1: blank"]
 STEPS = [
     # key presses, the lines they add
-    (["Right"], ["1 0: Vertical sum, 5"]),
-    (["Down"], ["1 1, entry square: 0"]),
-    (["5"], ["five"]),
-    (["Left"], ["0 1: Horizontal sum, 5"]),
+    (["Right"], ["2 1: Vertical sum, 3"]),
+    (["Down"], ["2 2, entry square: 0"]),
+    (["1"], ["one"]),
+    (["Right"], ["3 2, entry square: 0"]),
+    (["Left"], ["2 2, entry square: 1"]),
+    (["Left"], ["1 2: Horizontal sum, 4"]),
 ]
 
 
@@ -71,8 +79,7 @@ def window_name(win):
 
 def press(*keys):
     for k in keys:
-        if not xdotool("key", "--delay", "60", k) and subprocess.run(
-                ["xdotool", "key", k], timeout=10).returncode != 0:
+        if subprocess.run(["xdotool", "key", k], timeout=10).returncode != 0:
             raise Failed(f"xdotool could not press {k}")
         time.sleep(0.15)
 
@@ -116,19 +123,22 @@ def main():
         main_win = wait_for(f"the game's window '{TITLE}'",
                             lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
         log("main menu shown")
-        time.sleep(0.5)
+        time.sleep(SETTLE_SECONDS)
 
         # "New Game." is the first row; the size dialog opens over the window.
         press("Return")
-        dialog = wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
+        wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
         log("size dialog shown")
-        time.sleep(0.3)
+        time.sleep(SETTLE_SECONDS)
         # 5x5 is the first size; Tab reaches "Go!", Space presses it.
         press("Tab", "space")
-        wait_for("the board after Go!", lambda: active_window() == main_win and os.path.exists(speech.path))
-        log("board shown")
-        time.sleep(0.5)
-        expected = []
+        expected = list(START_LINES)
+        got = speech.wait_count(len(expected), "the board to say where the cursor is after Go!")
+        if got != expected:
+            raise Failed(f"after Go!: heard {got}, expected {expected}")
+        wait_for("the board's window to have the keyboard", lambda: window_name(active_window()) == TITLE)
+        log(f"board shown: {START_LINES}")
+        time.sleep(SETTLE_SECONDS)
         for keys, said in STEPS:
             press(*keys)
             expected += said
@@ -142,8 +152,12 @@ def main():
         press("Escape")
         saved = os.path.join(appdata, "Numora", "current.numora")
         wait_for(f"the autosave at {saved}", lambda: os.path.isfile(saved))
-        log("autosave written under APPDATA\\Numora")
-        time.sleep(1.0)
+        with open(saved, encoding="utf-8") as f:
+            kept = json.load(f)
+        if kept["board"][1][1] != 1 or kept["size"] != [5, 5]:
+            raise Failed(f"the autosave does not hold the game played: {kept}")
+        log("autosave written under APPDATA\\Numora, with the digit")
+        time.sleep(SETTLE_SECONDS)
         # Resume, New Game, Load Game, Exit: End reaches "Exit.", Enter ends the game.
         press("End", "Return")
         wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when missing.
+# Installs the Debian packages the game and its tests need, when missing;
+# given package names, those instead.
 set -eu
-packages=(
+default_packages=(
   g++ cmake make pkg-config
   libwxgtk3.2-dev nlohmann-json3-dev libspeechd-dev
   speech-dispatcher
@@ -11,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
+if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

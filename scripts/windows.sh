@@ -16,16 +16,7 @@ packages=(
   googletest nlohmann-json3-dev
   xvfb xauth openbox x11-utils xdotool dbus dbus-daemon
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || exit 1
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || exit 1
-fi
+bash scripts/install-deps.sh "${packages[@]}" || exit 1
 phase "packages in place"
 
 wx_prefix=$(bash scripts/windows/wxmsw.sh | tail -1)

@@ -39,3 +39,9 @@ wxString menu_row_text(const MenuList* list, int row);
 // Calls chosen with the row the player picks: Enter on the current row
 // (answered at once, even before the cursor has moved), or a double click.
 void on_menu_choice(MenuList* list, std::function<void(int row)> chosen);
+
+namespace menu_list_platform {
+// The list's own way of picking a row (a double click, and Enter where the
+// toolkit lets it through), bound by the platform's file.
+void on_native_choice(MenuList* list, std::function<void(int row)> chosen);
+}  // namespace menu_list_platform

@@ -55,20 +55,9 @@ void menu_select_row(MenuList* list, int row) {
 
 wxString menu_row_text(const MenuList* list, int row) { return list->GetTextValue(row, 0); }
 
-void on_menu_choice(MenuList* list, std::function<void(int row)> chosen) {
+void menu_list_platform::on_native_choice(MenuList* list, std::function<void(int row)> chosen) {
     list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [list, chosen](wxDataViewEvent& event) {
         if (const int row = list->ItemToRow(event.GetItem()); row != wxNOT_FOUND) chosen(row);
-    });
-    // GTK activates a row on Enter only once the player has moved the
-    // cursor; a fresh list must answer Enter on its first row at once.
-    list->Bind(wxEVT_CHAR_HOOK, [list, chosen](wxKeyEvent& key) {
-        const int code = key.GetKeyCode();
-        const int row = menu_current_row(list);
-        if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() || row == wxNOT_FOUND) {
-            key.Skip();
-            return;
-        }
-        chosen(row);
     });
 }
 #endif

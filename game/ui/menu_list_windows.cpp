@@ -10,8 +10,8 @@
 #include "ui/menu_list.hpp"
 
 MenuList* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows) {
-    auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxLC_REPORT | wxLC_SINGLE_SEL);
+    auto* list =
+        new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
     const wxFont font = menu_font();
     list->SetFont(font);
 
@@ -51,22 +51,13 @@ void menu_select_row(MenuList* list, int row) {
     list->EnsureVisible(row);
 }
 
-wxString menu_row_text(const MenuList* list, int row) { return list->GetItemText(row); }
+wxString menu_row_text(const MenuList* list, int row) {
+    return list->GetItemText(row);
+}
 
-void on_menu_choice(MenuList* list, std::function<void(int row)> chosen) {
+void menu_list_platform::on_native_choice(MenuList* list, std::function<void(int row)> chosen) {
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [chosen](wxListEvent& event) {
         if (event.GetIndex() >= 0) chosen(static_cast<int>(event.GetIndex()));
-    });
-    // Taken here rather than left to the list view, so that Enter answers
-    // the same way in a dialog, where it would otherwise press a button.
-    list->Bind(wxEVT_CHAR_HOOK, [list, chosen](wxKeyEvent& key) {
-        const int code = key.GetKeyCode();
-        const int row = menu_current_row(list);
-        if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() || row == wxNOT_FOUND) {
-            key.Skip();
-            return;
-        }
-        chosen(row);
     });
 }
 #endif

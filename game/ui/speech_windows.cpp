@@ -7,7 +7,9 @@
 // thread of its own, since creating it can take a while.
 #include "ui/speech_windows.hpp"
 
+// windows.h first: the other two need what it declares.
 #include <windows.h>
+
 #include <oleauto.h>
 #include <sapi.h>
 
@@ -32,7 +34,8 @@ enum NotificationProcessing {
 // Looked up at run time: UiaRaiseNotificationEvent exists only from Windows
 // 10 version 1709, and a missing export must not stop the game starting.
 using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
-using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text,
+                                                BSTR activity);
 
 struct Uia {
     HostProviderFromHwnd host = nullptr;
@@ -70,12 +73,11 @@ bool notify(const std::wstring& text, bool interupt) {
     if (FAILED(u.host(window, &provider)) || !provider) return false;
     BSTR display = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     BSTR activity = SysAllocString(L"org.orvane.Numora");
-    const HRESULT hr =
-        display && activity
-            ? u.raise(provider, NotificationKind_Other,
-                      interupt ? NotificationProcessing_ImportantMostRecent : NotificationProcessing_ImportantAll,
-                      display, activity)
-            : E_OUTOFMEMORY;
+    const HRESULT hr = display && activity ? u.raise(provider, NotificationKind_Other,
+                                                     interupt ? NotificationProcessing_ImportantMostRecent
+                                                              : NotificationProcessing_ImportantAll,
+                                                     display, activity)
+                                           : E_OUTOFMEMORY;
     SysFreeString(display);
     SysFreeString(activity);
     provider->Release();
@@ -181,7 +183,9 @@ Route say(const Calls& calls, const std::string& utf8_text, bool interupt) {
     return Route::voice;
 }
 
-void hush(const Calls& calls) { calls.voice_purge(); }
+void hush(const Calls& calls) {
+    calls.voice_purge();
+}
 
 const Calls& system_calls() {
     static const Calls calls{

@@ -5,6 +5,7 @@
 //   numora-game-speech-log.exe SPEECH_FILE APPDATA_FOLDER
 #include <wx/app.h>
 
+// After the toolkit's headers, which set windows.h up their own way.
 #include <windows.h>
 
 #include <cstdio>

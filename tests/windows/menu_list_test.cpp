@@ -1,20 +1,21 @@
 // The Windows menu lists, as a screen reader finds them: a native list view
 // named after its heading, with the rows in order and the cursor on the
 // first, or on Medium in the size dialog's difficulty list.
-#include <gtest/gtest.h>
+#include "ui/menu_list.hpp"
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
-#include <windows.h>
+// After the toolkit's headers, which set windows.h up their own way.
 #include <oleacc.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "puzzle/size_dlg.hpp"
-#include "ui/menu_list.hpp"
 
 namespace {
 

@@ -47,7 +47,8 @@ TEST(SpeechRoute, ScreenReaderRunningSpeaksThroughItsNotification) {
     r.screen_reader = true;
     EXPECT_EQ(speech_windows::say(r.calls(), "1 1, entry square: 0", true), Route::notification);
     EXPECT_EQ(speech_windows::say(r.calls(), "Größe: fünf", false), Route::notification);
-    EXPECT_EQ(r.notified, (std::vector<std::wstring>{L"1 1, entry square: 0", L"Gr\u00f6\u00dfe: f\u00fcnf"}));
+    EXPECT_EQ(r.notified,
+              (std::vector<std::wstring>{L"1 1, entry square: 0", L"Gr\u00f6\u00dfe: f\u00fcnf"}));
     EXPECT_EQ(r.notified_interupt, (std::vector<bool>{true, false}));
     EXPECT_TRUE(r.voiced.empty());
 }

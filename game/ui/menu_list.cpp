@@ -1,0 +1,25 @@
+#include "ui/menu_list.hpp"
+
+#include <wx/event.h>
+#include <wx/window.h>
+#ifdef __WXMSW__
+#include <wx/listctrl.h>
+#else
+#include <wx/dataview.h>
+#endif
+
+void on_menu_choice(MenuList* list, std::function<void(int row)> chosen) {
+    menu_list_platform::on_native_choice(list, chosen);
+    // Enter is taken here on every platform: GTK activates a row on Enter
+    // only once the player has moved the cursor, and in a Windows dialog Enter
+    // would press a button. A fresh list must answer Enter on its first row.
+    list->Bind(wxEVT_CHAR_HOOK, [list, chosen](wxKeyEvent& key) {
+        const int code = key.GetKeyCode();
+        const int row = menu_current_row(list);
+        if ((code != WXK_RETURN && code != WXK_NUMPAD_ENTER) || key.HasAnyModifiers() || row == wxNOT_FOUND) {
+            key.Skip();
+            return;
+        }
+        chosen(row);
+    });
+}

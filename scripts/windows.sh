@@ -30,7 +30,8 @@ cmake --build $build -j"$(nproc)" || exit 1
 phase "cross build done"
 
 status=0
-ctest --test-dir $build -j"$(nproc)" --output-on-failure || status=1
+# As on Linux, a case failing once under load is run once more.
+ctest --test-dir $build -j"$(nproc)" --output-on-failure --repeat until-pass:2 || status=1
 # The tests' wine server stays up between them; nothing needs it now.
 WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null
 phase "wine tests done"

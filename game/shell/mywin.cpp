@@ -55,6 +55,12 @@ void Mywin::showpanel(wxPanel* p, bool t) {
     Center();
     ShowFullScreen(true);
     p->Fit();
+#ifdef __WXMSW__
+    // Windows sizes the frame inside ShowFullScreen, so the stretch on the
+    // size event came before the Fit above: the screen would sit small in
+    // a corner. (GTK sizes it later, and the size event stretches it then.)
+    p->SetSize(GetClientSize());
+#endif
     Refresh();
 }
 

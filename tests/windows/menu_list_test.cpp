@@ -7,15 +7,18 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/panel.h>
 
 // After the toolkit's headers, which set windows.h up their own way.
 #include <oleacc.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "puzzle/size_dlg.hpp"
+#include "shell/mywin.hpp"
 
 namespace {
 
@@ -98,6 +101,20 @@ TEST_F(WindowsLists, TheSizeDialogOffersEverySizeAndMediumByDefault) {
     EXPECT_EQ(accessible_name(dlg->levels), L"Difficulty.");
     EXPECT_EQ(dlg->level(), numora::Level::medium);
     dlg->Destroy();
+}
+
+// A player with some sight looks to the middle of the screen first.
+TEST(WindowsScreen, TheMainMenuFillsTheWindowWithTheListInTheMiddle) {
+    auto* win = new Mywin(nullptr, "Numora. By Orvane.");
+    wxYield();
+    ASSERT_NE(win->panel, nullptr);
+    EXPECT_EQ(win->panel->GetSize(), win->GetClientSize());
+    const wxRect list = win->items->GetRect();
+    const wxSize room = win->GetClientSize();
+    EXPECT_LE(std::abs(list.x + list.width / 2 - room.x / 2), 2);
+    EXPECT_LE(std::abs(list.y + list.height / 2 - room.y / 2), 2);
+    win->Destroy();
+    wxYield();
 }
 
 int main(int argc, char** argv) {

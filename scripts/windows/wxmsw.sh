@@ -44,6 +44,8 @@ apt_opts=(-q -o "Dir::Etc::SourceList=$work/src.list" -o Dir::Etc::SourceParts=/
   -o "Dir::State::Lists=$work/lists" -o APT::Sandbox::User=root)
 apt-get "${apt_opts[@]}" update >/dev/null
 apt-get "${apt_opts[@]}" source --download-only "wxwidgets3.2=$WX_DEB_VERSION" >/dev/null
+# apt has checked every file against the signed archive index; the
+# uploader's own signature on the .dsc needs a keyring machines do not have.
 dpkg-source -q -x --no-check "wxwidgets3.2_$WX_DEB_VERSION.dsc" src >/dev/null
 echo "[wxmsw] source unpacked after $((SECONDS - start)) s" >&2
 

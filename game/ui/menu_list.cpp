@@ -1,5 +1,6 @@
 #include "ui/menu_list.hpp"
 
+#include <wx/dcclient.h>
 #include <wx/event.h>
 #include <wx/window.h>
 #ifdef __WXMSW__
@@ -7,6 +8,21 @@
 #else
 #include <wx/dataview.h>
 #endif
+
+#include <algorithm>
+
+#include "ui/look.hpp"
+
+wxSize menu_list_platform::use_menu_font(wxWindow* list, const wxString& heading,
+                                         const std::vector<wxString>& rows) {
+    const wxFont font = menu_font();
+    list->SetFont(font);
+    wxClientDC dc(list);
+    dc.SetFont(font);
+    wxSize text = dc.GetTextExtent(heading);
+    for (const wxString& r : rows) text.x = std::max(text.x, dc.GetTextExtent(r).x);
+    return text;
+}
 
 void on_menu_choice(MenuList* list, std::function<void(int row)> chosen) {
     menu_list_platform::on_native_choice(list, chosen);

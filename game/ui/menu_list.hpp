@@ -3,6 +3,7 @@
 // reader there reads, in type a player with low vision can read.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -44,4 +45,7 @@ namespace menu_list_platform {
 // The list's own way of picking a row (a double click, and Enter where the
 // toolkit lets it through), bound by the platform's file.
 void on_native_choice(MenuList* list, std::function<void(int row)> chosen);
+// Gives the list menu_font() and measures in it: the widest of the heading
+// and the rows, and one line's height.
+wxSize use_menu_font(wxWindow* list, const wxString& heading, const std::vector<wxString>& rows);
 }  // namespace menu_list_platform

@@ -1,6 +1,5 @@
 #ifndef __WXMSW__
 #include <wx/dataview.h>
-#include <wx/dcclient.h>
 #include <wx/display.h>
 
 #include <algorithm>
@@ -12,14 +11,7 @@
 MenuList* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows) {
     auto* list = new wxDataViewListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxDV_SINGLE | wxDV_ROW_LINES);
-    const wxFont font = menu_font();
-    list->SetFont(font);
-
-    // Measured in the list's own type: the widest text and one line's height.
-    wxClientDC dc(list);
-    dc.SetFont(font);
-    wxSize text = dc.GetTextExtent(heading);
-    for (const wxString& r : rows) text.x = std::max(text.x, dc.GetTextExtent(r).x);
+    const wxSize text = menu_list_platform::use_menu_font(list, heading, rows);
     // GTK pads a row by a few pixels round the text line.
     const int row_height = text.y + text.y / 4;
     const int width = text.x + 4 * text.y;

@@ -1,5 +1,4 @@
 #ifdef __WXMSW__
-#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
 
@@ -12,13 +11,7 @@
 MenuList* make_menu_list(wxWindow* parent, const wxString& heading, const std::vector<wxString>& rows) {
     auto* list =
         new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
-    const wxFont font = menu_font();
-    list->SetFont(font);
-
-    wxClientDC dc(list);
-    dc.SetFont(font);
-    wxSize text = dc.GetTextExtent(heading);
-    for (const wxString& r : rows) text.x = std::max(text.x, dc.GetTextExtent(r).x);
+    const wxSize text = menu_list_platform::use_menu_font(list, heading, rows);
     const int width = text.x + 4 * text.y;
     list->AppendColumn(heading, wxLIST_FORMAT_LEFT, width);
     for (std::size_t i = 0; i < rows.size(); ++i) list->InsertItem(static_cast<long>(i), rows[i]);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs a Windows program that opens windows, under wine, on this display
-# (with-x.sh gives one): in a copy of the suite's prepared prefix, whose own
-# wine server belongs to this display and is stopped at the end. The server
-# the other tests share was started without a display.
-#   wine-gui-run.sh WINE_RUN BASE_PREFIX program args...
+# Runs a command that starts Windows programs with windows, under wine, on
+# this display (with-x.sh gives one): in a copy of the suite's prepared
+# prefix, named to wine-run.sh in NUMORA_WINE_PREFIX, whose own wine server
+# belongs to this display and is stopped at the end. The server the other
+# tests share was started without a display.
+#   wine-gui-run.sh WINE_RUN BASE_PREFIX command args...
 set -u
 wine_run=$1 base=$2
 shift 2
@@ -18,4 +19,4 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -a "$base" "$NUMORA_WINE_PREFIX" || exit 1
-"$wine_run" "$@"
+"$@"

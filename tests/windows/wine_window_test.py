@@ -2,13 +2,12 @@
 """Plays the Windows game under wine with real key presses and checks, word
 for word, what it would have said.
 
-Usage (inside with-x.sh, which gives it a display and a window manager):
-  wine_window_test.py WINE_RUN BASE_PREFIX GAME_EXE
+Usage (inside with-x.sh and wine-gui-run.sh, which give it a display, a
+window manager and a wine prefix of its own):
+  wine_window_test.py WINE_RUN GAME_EXE
 
-WINE_RUN is the suite's wine runner, BASE_PREFIX the prefix it prepares;
-GAME_EXE is the test build of the game (game_speech_log.cpp), which writes its
-speech to a file. The run has its own copy of the test wine prefix, with its
-own wine server started on this display, stopped at the end. Every wait is
+WINE_RUN is the suite's wine runner; GAME_EXE is the test build of the game
+(game_speech_log.cpp), which writes its speech to a file. Every wait is
 bounded and names what it waited for.
 """
 import json
@@ -100,25 +99,15 @@ class Speech:
 
 
 def main():
-    wine_run, base, game = sys.argv[1], sys.argv[2], sys.argv[3]
+    wine_run, game = sys.argv[1], sys.argv[2]
     tmp = tempfile.mkdtemp(prefix="numora-wine-gui-")
-    prefix = os.path.join(tmp, "prefix")
-    env = dict(os.environ)
     game_proc = None
     try:
-        # The suite's prepared prefix, copied: this run's wine server must
-        # belong to this display, and must not be the one other tests share.
-        subprocess.run([wine_run, "cmd", "/c", "exit"], timeout=120, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        if not os.path.isfile(os.path.join(base, ".numora-ready")):
-            raise Failed(f"the test wine prefix {base!r} was not made")
-        shutil.copytree(base, prefix, symlinks=True)
-        env["NUMORA_WINE_PREFIX"] = prefix
         speech = Speech(os.path.join(tmp, "speech.txt"))
         appdata = os.path.join(tmp, "appdata")
         os.makedirs(appdata)
         out = open(os.path.join(tmp, "game-output.txt"), "w")
-        game_proc = subprocess.Popen([wine_run, game, speech.path, appdata], env=env, cwd=tmp,
+        game_proc = subprocess.Popen([wine_run, game, speech.path, appdata], cwd=tmp,
                                      stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
         main_win = wait_for(f"the game's window '{TITLE}'",
                             lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
@@ -180,8 +169,6 @@ def main():
     finally:
         if game_proc and game_proc.poll() is None:
             game_proc.kill()
-        subprocess.run(["wineserver", "-k"], env={**env, "WINEPREFIX": prefix}, timeout=30,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         shutil.rmtree(tmp, ignore_errors=True)
 
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/utf16_windows.hpp"
 #include "savefile/files.hpp"
 #include "savefile/savefile.hpp"
 
@@ -29,14 +30,8 @@ namespace {
 // Nothing for text that is not UTF-8, or that holds a NUL the system would
 // stop the name at: either would name another file than the one meant.
 std::optional<std::wstring> widen(const std::string& s) {
-    if (s.empty()) return std::wstring();
-    if (s.size() > INT_MAX || s.find('\0') != std::string::npos) return std::nullopt;
-    const int size = static_cast<int>(s.size());
-    const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), size, nullptr, 0);
-    if (n <= 0) return std::nullopt;
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), size, w.data(), n);
-    return w;
+    if (s.find('\0') != std::string::npos) return std::nullopt;
+    return platform::utf16(s, /*strict=*/true);
 }
 
 // Empty for a name that is not valid UTF-16.

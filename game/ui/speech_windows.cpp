@@ -19,6 +19,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/utf16_windows.hpp"
 #include "ui/speech_platform.hpp"
 
 namespace speech_windows {
@@ -163,17 +164,9 @@ bool screen_reader_running() {
 
 }  // namespace
 
-std::wstring widen(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
 Route say(const Calls& calls, const std::string& utf8_text, bool interupt) {
-    const std::wstring text = widen(utf8_text);
+    // Lenient: a stray byte must not cost the player the whole sentence.
+    const std::wstring text = platform::utf16(utf8_text, /*strict=*/false).value_or(L"");
     if (calls.screen_reader_running()) {
         // Nothing to announce; the screen reader hushes itself on keys.
         if (text.empty()) return Route::none;

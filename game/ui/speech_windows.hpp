@@ -34,8 +34,6 @@ void hush(const Calls& calls);
 // The real calls, made once and shared.
 const Calls& system_calls();
 
-std::wstring widen(const std::string& utf8);
-
 }  // namespace speech_windows
 
 #endif

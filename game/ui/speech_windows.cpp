@@ -85,10 +85,10 @@ bool notify(const std::wstring& text, bool interupt) {
     return SUCCEEDED(hr);
 }
 
+// An interrupting empty text only silences the voice.
 struct VoiceItem {
     std::wstring text;
     bool interupt;
-    bool purge_only;
 };
 
 struct VoiceQueue {
@@ -119,7 +119,7 @@ constexpr std::size_t kMaxQueued = 32;
                 voice = nullptr;
         }
         if (!voice) continue;
-        if (item.purge_only || (item.interupt && item.text.empty())) {
+        if (item.interupt && item.text.empty()) {
             voice->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
             continue;
         }
@@ -143,7 +143,7 @@ void to_voice(VoiceItem item) {
         VoiceQueue* q = voice_queue();
         {
             std::lock_guard lock(q->mutex);
-            if (item.interupt || item.purge_only) q->items.clear();
+            if (item.interupt) q->items.clear();
             if (q->items.size() >= kMaxQueued) q->items.pop_front();
             q->items.push_back(std::move(item));
         }
@@ -186,10 +186,10 @@ const Calls& system_calls() {
         notify,
         [](const std::wstring& text, bool interupt) {
             g_voice_used = true;
-            to_voice({text, interupt, false});
+            to_voice({text, interupt});
         },
         [] {
-            if (g_voice_used) to_voice({L"", true, true});
+            if (g_voice_used) to_voice({L"", true});
         },
     };
     return calls;

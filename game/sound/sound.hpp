@@ -1,0 +1,48 @@
+// Earcons: a few short sounds that tell the player what happened before the
+// words do. Plain C++ for callers; the platform plays them (sound_linux.cpp
+// through libcanberra, sound_windows.cpp through PlaySound). Never blocks the
+// caller and never fails towards it: with no sound server or device the game
+// simply stays silent where a sound would be, and speech is unchanged.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sound {
+
+// At most seven, each under 0.3 s.
+enum class Earcon {
+    clue,      // the cursor moved onto a clue cell
+    blank,     // ... onto a blank cell
+    edge,      // an arrow bumped into the edge of the board
+    warning,   // a digit broke a rule of its runs
+    run_done,  // a run just filled that adds up
+    solved,    // the board is solved
+    hint,      // H gave a step
+};
+
+// Every earcon, in the order the Sounds list shows them.
+const std::vector<Earcon>& all();
+
+// What the sound means, as the Sounds list names it: "Edge of the board.".
+std::string meaning(Earcon e);
+
+// Starts the sound and returns at once; cuts off the one still playing.
+// Nothing when sounds are off or cannot be played.
+void play(Earcon e);
+
+// Cuts off the sound playing, as every key cuts off speech.
+void stop();
+
+void set_enabled(bool on);  // On by default
+bool enabled();
+void set_volume(int percent);  // 0..100; 100 by default
+int volume();
+
+// Where sounds go instead of the speakers, for the tests to listen in. An
+// empty function restores the speakers.
+using SoundSink = std::function<void(Earcon)>;
+void set_sound_sink(SoundSink sink);
+
+}  // namespace sound

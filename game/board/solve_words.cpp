@@ -120,6 +120,13 @@ std::string warning_text(const numora::Warning& w) {
         case numora::Warning::repeat_down: return "Already in the down run.";
         case numora::Warning::sum_across: return "Across adds up to " + std::to_string(w.sum) + ".";
         case numora::Warning::sum_down: return "Down adds up to " + std::to_string(w.sum) + ".";
+        case numora::Warning::no_combination_across:
+            return "Across " + std::to_string(w.sum) + " in " + std::to_string(w.length) +
+                   " has no combination with " + and_list(w.placed) + ".";
+        case numora::Warning::no_combination_down:
+            return "Down " + std::to_string(w.sum) + " in " + std::to_string(w.length) +
+                   " has no combination with " + and_list(w.placed) + ".";
+        case numora::Warning::not_digit: return std::to_string(w.value) + " is not a digit from 1 to 9.";
         case numora::Warning::none: break;
     }
     return "";

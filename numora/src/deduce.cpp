@@ -61,17 +61,39 @@ Grade grade(const Board& puzzle) {
 }
 
 std::optional<Step> next_step(const Board& board) {
+    return next_step(board, {});
+}
+
+std::optional<Step> next_step(const Board& board, const std::vector<Marked>& candidates) {
     detail::Ladder ladder(detail::shape_of(board));
+    std::vector<std::vector<int>> index(board.size());
+    for (std::size_t x = 0; x < board.size(); ++x) index[x].assign(board[x].size(), -1);
     for (std::size_t c = 0; c < ladder.shape.cells.size(); ++c) {
         const Pos& p = ladder.shape.cells[c];
         const Number v = std::get<Number>(board[p[0]][p[1]]);
         if (v < 0 || v > 9) return std::nullopt;
         if (v) ladder.cand[c] = detail::digit_bit(static_cast<int>(v));
+        else index[p[0]][p[1]] = static_cast<int>(c);
+    }
+    std::vector<char> pinned(ladder.shape.cells.size(), 0);
+    for (const Marked& m : candidates) {
+        if (m.at[0] < 0 || m.at[0] >= static_cast<int>(index.size()) || m.at[1] < 0 ||
+            m.at[1] >= static_cast<int>(index[m.at[0]].size()))
+            continue;
+        const int c = index[m.at[0]][m.at[1]];
+        const detail::Mask digits = m.digits & detail::all_digits;
+        if (c < 0 || !digits) continue;
+        if (detail::single(digits)) pinned[c] = 1;
+        else ladder.cand[c] = digits;
     }
     std::vector<Step> log;
-    ladder.walk(Level::hard, log, 1);
-    if (log.empty()) return std::nullopt;
-    return log.front();
+    for (;;) {
+        const std::size_t before = log.size();
+        ladder.walk(Level::hard, log, 1);
+        if (log.size() == before) return std::nullopt;
+        const Step& s = log.back();
+        if (s.placed || !pinned[index[s.at[0]][s.at[1]]]) return s;
+    }
 }
 
 }  // namespace numora

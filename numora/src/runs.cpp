@@ -174,15 +174,28 @@ Warning placement_warning(const Board& b, Pos p) {
              {std::pair{&across, Warning::repeat_across}, {&down, Warning::repeat_down}}) {
             if (!*run) continue;
             for (const Pos& q : (*run)->cells)
-                if (q != p && *number_at(b, q) == *v) return {kind, 0};
+                if (q != p && *number_at(b, q) == *v) return {kind, 0, 0, 0, *v};
         }
     }
     for (const auto& [run, kind] : {std::pair{&across, Warning::sum_across}, {&down, Warning::sum_down}}) {
         if (!*run) continue;
         const RunState s = run_state(b, **run);
-        if (s.empty == 0 && s.placed_sum != (*run)->sum) return {kind, s.placed_sum};
+        if (s.empty == 0 && s.placed_sum != (*run)->sum) return {kind, s.placed_sum, 0, 0, *v};
     }
-    return {};
+    // Warned as soon as the digit goes in, not once the run is full and the
+    // sum comes out wrong.
+    if (is_digit(*v)) {
+        for (const auto& [run, kind] :
+             {std::pair{&across, Warning::no_combination_across}, {&down, Warning::no_combination_down}}) {
+            if (!*run) continue;
+            const RunState s = run_state(b, **run);
+            if (s.out_of_range || !s.repeated.empty()) continue;
+            if (combinations((*run)->sum, static_cast<int>((*run)->cells.size()), s.placed).empty())
+                return {kind, (*run)->sum, static_cast<int>((*run)->cells.size()), s.placed, *v};
+        }
+        return {};
+    }
+    return {Warning::not_digit, 0, 0, 0, *v};
 }
 
 }  // namespace numora

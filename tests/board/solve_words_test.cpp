@@ -106,6 +106,11 @@ TEST(SolveWords, WarningsAndTheCandidatesOfAnAnnouncement) {
     EXPECT_EQ(board::warning_text({Warning::repeat_down, 0}), "Already in the down run.");
     EXPECT_EQ(board::warning_text({Warning::sum_across, 24}), "Across adds up to 24.");
     EXPECT_EQ(board::warning_text({Warning::sum_down, 5}), "Down adds up to 5.");
+    EXPECT_EQ(board::warning_text({Warning::no_combination_down, 8, 2, 0b100000000, 9}),
+              "Down 8 in 2 has no combination with 9.");
+    EXPECT_EQ(board::warning_text({Warning::no_combination_across, 10, 3, 0b110000000, 9}),
+              "Across 10 in 3 has no combination with 8 and 9.");
+    EXPECT_EQ(board::warning_text({Warning::not_digit, 0, 0, 0, 12}), "12 is not a digit from 1 to 9.");
     EXPECT_EQ(board::candidates_suffix(0), "");
     EXPECT_EQ(board::candidates_suffix(0b101), ", candidates 1 3");
     EXPECT_EQ(board::candidates_suffix(0x1ff), ", candidates 1 2 3 4 5 6 7 8 9");

@@ -239,6 +239,8 @@ TEST(Runs, PlacementWarnings) {
         Pos at;
         Warning::Kind kind;
         Number sum;
+        int length = 0;
+        DigitSet placed = 0;
     };
     const std::vector<Case> cases{
         {"fine", square(1, 2, 3, 4), {2, 2}, Warning::none, 0},
@@ -253,10 +255,25 @@ TEST(Runs, PlacementWarnings) {
         {"repeat before its sum", square(2, 2, 0, 0), {2, 1}, Warning::repeat_across, 0},
         {"repeat down before sum across", square(1, 3, 0, 3), {2, 1}, Warning::repeat_down, 0},
         {"another square's repeat is not this one's", square(1, 1, 3, 0), {1, 2}, Warning::none, 0},
+        // Across 3 in 2 is 1 2, down 4 in 2 is 1 3, across 7 in 2 is 1 6, 2 5 or 3 4.
+        {"no combination across has 3", square(3, 0, 0, 0), {1, 1}, Warning::no_combination_across, 3, 2, digits({3})},
+        {"no combination down has 4", square(0, 0, 4, 0), {1, 2}, Warning::no_combination_down, 4, 2, digits({4})},
+        {"across before down", square(9, 0, 0, 0), {1, 1}, Warning::no_combination_across, 3, 2, digits({9})},
+        {"a full run's sum before its combinations", square(1, 0, 9, 0), {1, 2}, Warning::sum_down, 10},
+        {"typed 12 in an open run", square(12, 0, 0, 0), {1, 1}, Warning::not_digit, 0},
+        {"a run another square broke", hand(0, 0, 9, 1, 0, 0), {2, 2}, Warning::no_combination_across, 10, 3,
+         digits({1, 9})},
     };
     for (const Case& c : cases) {
         const Warning w = placement_warning(c.board, c.at);
         EXPECT_EQ(w.kind, c.kind) << c.what;
         EXPECT_EQ(w.sum, c.sum) << c.what;
+        EXPECT_EQ(w.length, c.length) << c.what;
+        if (c.length) {
+            EXPECT_EQ(w.placed, c.placed) << c.what;
+        }
+        if (c.kind != Warning::none) {
+            EXPECT_EQ(w.value, std::get<Number>(c.board[c.at[0]][c.at[1]])) << c.what;
+        }
     }
 }

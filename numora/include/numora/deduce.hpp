@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numora/board.hpp"
+#include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 
 namespace numora {
@@ -111,6 +112,14 @@ Grade grade(const Board& puzzle);
 // the ladder finds no step, the board is full, a square holds a value outside
 // 0..9, or the digits contradict the clues.
 std::optional<Step> next_step(const Board& board);
+
+// The same from the player's candidates: an empty square with candidates
+// starts from them (the caller makes sure they hold the square's solution
+// digit, else the step may be wrong). A square marked with one digit starts
+// from all nine, since one digit reads as placed; a step that only rules
+// digits out of it would change nothing the player sees, so it is passed over.
+// Candidates of filled squares and of other cells are ignored.
+std::optional<Step> next_step(const Board& board, const std::vector<Marked>& candidates);
 
 // Unique, symmetric puzzles that the ladder solves with no guessing, needing
 // that level's techniques and none harder (at least one step at the level for

@@ -73,10 +73,25 @@ Check check_board(const Board& b, const Board* solution);
 
 // What placing the value now at p breaks, for a warning: the first of a
 // repeat in the across run, a repeat in the down run, a full across run with
-// the wrong sum, a full down run with the wrong sum.
+// the wrong sum, a full down run with the wrong sum, an across run whose
+// digits no combination holds any more, the same down, a value that is not a
+// digit 1..9.
 struct Warning {
-    enum Kind { none, repeat_across, repeat_down, sum_across, sum_down } kind = none;
-    Number sum = 0;  // what the full run adds up to, for the sum kinds
+    enum Kind {
+        none,
+        repeat_across,
+        repeat_down,
+        sum_across,
+        sum_down,
+        no_combination_across,
+        no_combination_down,
+        not_digit
+    } kind = none;
+    Number sum = 0;  // what the full run adds up to, for the sum kinds; the
+                     // run's clue sum, for the combination kinds
+    int length = 0;  // the run's squares, for the combination kinds
+    DigitSet placed = 0;  // the digits in the run, for the combination kinds
+    Number value = 0;  // the value placed
 };
 Warning placement_warning(const Board& b, Pos p);
 

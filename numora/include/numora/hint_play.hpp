@@ -1,0 +1,29 @@
+// A puzzle played by H alone, as a player who follows every hint plays it:
+// what the hints are worth from the first square to the last.
+#pragma once
+
+#include <vector>
+
+#include "numora/board.hpp"
+#include "numora/deduce.hpp"
+
+namespace numora {
+
+struct HintPlay {
+    bool finished = false;  // every square filled, each with its solution digit
+    int hints = 0;          // steps taken
+    int placed = 0;         // ... of which placed a digit
+    int wrong = 0;          // steps that placed a digit other than the solution's or ruled it out
+    int empty_left = 0;     // squares still empty when the hints stopped
+    std::vector<double> ms;  // the time each hint took, milliseconds
+};
+
+// Starts from the puzzle with every number cell empty and no candidates, and
+// asks next_step with the candidates at each turn. A step that places a digit
+// puts it in and takes it from the candidates of the squares of its runs, as
+// the game does; a step that only rules digits out takes them out of the
+// square's candidates (all nine when it had none). Stops when no step is
+// found, or at the first wrong one. `solution`: the puzzle with its digits.
+HintPlay play_by_hints(const Board& solution);
+
+}  // namespace numora

@@ -85,7 +85,9 @@ void Mywin::backspace(wxCommandEvent&) {
         return;
     }
     const board::Snapshot before = snapshot();
+    const numora::Number was = std::get<numora::Number>(cell);
     cell = numora::Number{0};
+    marks.cleared(*board, {x, y}, was);
     grid->SetCellValue(y, x, "");
     Refresh();
     speak("cleared.");

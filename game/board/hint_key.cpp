@@ -2,7 +2,10 @@
 // reason, or the square that is wrong.
 #include <wx/grid.h>
 
+#include <algorithm>
+
 #include "board/hint_words.hpp"
+#include "board/solve_words.hpp"
 #include "numora/deduce.hpp"
 #include "numora/runs.hpp"
 #include "shell/mywin.hpp"
@@ -19,10 +22,18 @@ void Mywin::go_to(numora::Pos p) {
     grid->MakeCellVisible(p[1], p[0]);
 }
 
+namespace {
+
+numora::Number at(const numora::Board& b, numora::Pos p) { return std::get<numora::Number>(b[p[0]][p[1]]); }
+
+}  // namespace
+
 void Mywin::hint(wxCommandEvent&) {
     const numora::Board* answer_board = solution();
+    const auto empty = [&](const numora::Pos& p) { return at(*board, p) == 0; };
+    const bool full = std::none_of(kak->entry_squares.begin(), kak->entry_squares.end(), empty);
     if (!answer_board) {
-        speak("No hint for this board.");
+        speak(full ? "The board is full: K finds what is wrong." : "No hint for this board.");
         return;
     }
     // A wrong digit would make every later step wrong: it comes first.
@@ -32,17 +43,39 @@ void Mywin::hint(wxCommandEvent&) {
         speak("This square is wrong.");
         return;
     }
-    if (const std::optional<numora::Step> step = numora::next_step(*board)) {
+    // So would candidates without the answer: the steps start from them.
+    for (const numora::Marked& m : marks.list()) {
+        if (!kak->is_entry(m.at[0], m.at[1]) || !empty(m.at)) continue;
+        const numora::Number want = at(*answer_board, m.at);
+        if (want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
+            go_to(m.at);
+            speak("The candidates here leave out the answer.");
+            return;
+        }
+    }
+    if (const std::optional<numora::Step> step = numora::next_step(*board, marks.list())) {
         go_to(step->at);
-        speak(board::explain(*step));
+        if (step->placed) {
+            speak(board::explain(*step));
+            return;
+        }
+        // A step that only rules out is written into the square's candidates,
+        // so the next H goes on from it instead of saying it again.
+        const board::Snapshot before = snapshot();
+        const numora::DigitSet had = marks.at(step->at);
+        const auto left = static_cast<numora::DigitSet>((had ? had : 0x1ff) & ~step->removed);
+        marks.set(step->at, left);
+        grid->Refresh();
+        speak(board::explain(*step) + " Candidates " + board::digits_text(left) + ".");
+        record(before, step->at);
         return;
     }
     // Past what the ladder can reason out, the answer itself still helps.
     for (const numora::Pos& p : kak->entry_squares)
-        if (std::get<numora::Number>((*board)[p[0]][p[1]]) == 0) {
+        if (empty(p)) {
             go_to(p);
-            speak("Must be " + std::to_string(std::get<numora::Number>((*answer_board)[p[0]][p[1]])) +
-                  ": no simple rule gets there from here.");
+            speak("Must be " + std::to_string(at(*answer_board, p)) + ": no simple rule gets there from here.");
             return;
         }
+    speak("The board is full: K finds what is wrong.");
 }

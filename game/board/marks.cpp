@@ -1,8 +1,13 @@
 #include "board/marks.hpp"
 
+#include <algorithm>
+
 namespace board {
 
-void Marks::reset(std::size_t side) { sets_.assign(side, std::vector<numora::DigitSet>(side, 0)); }
+void Marks::reset(std::size_t side) {
+    sets_.assign(side, std::vector<numora::DigitSet>(side, 0));
+    taken_.clear();
+}
 
 bool Marks::inside(numora::Pos p) const {
     return p[0] >= 0 && p[1] >= 0 && static_cast<std::size_t>(p[0]) < sets_.size() &&
@@ -16,12 +21,41 @@ void Marks::set(numora::Pos p, numora::DigitSet digits) {
 }
 
 void Marks::placed(const numora::Board& b, numora::Pos p, numora::Number value) {
+    taken_.erase(p);
     if (value < 1 || value > 9) return;
     const auto bit = static_cast<numora::DigitSet>(1u << (value - 1));
+    Taken t{value, {}};
     for (numora::Dir d : {numora::Dir::across, numora::Dir::down})
         if (const std::optional<numora::RunRef> r = numora::run_at(b, p, d))
             for (const numora::Pos& q : r->cells)
-                if (q != p) set(q, at(q) & ~bit);
+                if (q != p && (at(q) & bit)) {
+                    set(q, at(q) & ~bit);
+                    t.from.push_back(q);
+                }
+    if (!t.from.empty()) taken_[p] = std::move(t);
+}
+
+void Marks::cleared(const numora::Board& b, numora::Pos p, numora::Number value) {
+    const auto it = taken_.find(p);
+    if (it == taken_.end() || it->second.digit != value) return;
+    const auto bit = static_cast<numora::DigitSet>(1u << (value - 1));
+    const std::vector<numora::Pos> from = it->second.from;
+    for (const numora::Pos& q : from) {
+        std::optional<numora::Pos> holder;
+        for (numora::Dir d : {numora::Dir::across, numora::Dir::down})
+            if (const std::optional<numora::RunRef> r = numora::run_at(b, q, d))
+                for (const numora::Pos& o : r->cells)
+                    if (!holder && o != q && std::get<numora::Number>(b[o[0]][o[1]]) == value) holder = o;
+        if (!holder) {
+            set(q, at(q) | bit);
+            continue;
+        }
+        // The same digit still stands in one of q's runs: q gets it back once
+        // that one is cleared too.
+        Taken& t = taken_[*holder];
+        if (t.digit != value) t = {value, {}};
+        if (std::find(t.from.begin(), t.from.end(), q) == t.from.end()) t.from.push_back(q);
+    }
 }
 
 std::vector<numora::Marked> Marks::list() const {

@@ -3,6 +3,7 @@
 // keep them.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "numora/board.hpp"
@@ -18,8 +19,13 @@ public:
     bool fits(std::size_t side) const { return sets_.size() == side; }
     numora::DigitSet at(numora::Pos p) const;
     void set(numora::Pos p, numora::DigitSet digits);
-    // A digit placed at p can stand nowhere else in p's runs.
+    // A digit placed at p can stand nowhere else in p's runs: it leaves their
+    // candidates, and which squares it left is remembered for cleared().
     void placed(const numora::Board& b, numora::Pos p, numora::Number value);
+    // p, holding value, is cleared (b already shows it empty): the digit goes
+    // back to the squares placing it took it from, unless it now stands
+    // elsewhere in one of their runs.
+    void cleared(const numora::Board& b, numora::Pos p, numora::Number value);
 
     // As saved games hold them: column by column, squares with candidates only.
     std::vector<numora::Marked> list() const;
@@ -28,6 +34,16 @@ public:
 private:
     bool inside(numora::Pos p) const;
     std::vector<std::vector<numora::DigitSet>> sets_;
+    // Per placed square, the digit and the squares it was taken from. Kept
+    // while the game is played, past clearing, undo and redo, so that a digit
+    // put back by Ctrl+Z and cleared again still gives back; replaced when
+    // the square takes another value, and forgotten with the game (a loaded
+    // game has none: what placing took before it was saved is not known).
+    struct Taken {
+        numora::Number digit = 0;
+        std::vector<numora::Pos> from;
+    };
+    std::map<numora::Pos, Taken> taken_;
 };
 
 }  // namespace board

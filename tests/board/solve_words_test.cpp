@@ -144,4 +144,39 @@ TEST(Marks, APlacedDigitLeavesTheCandidatesOfItsRuns) {
     EXPECT_EQ(again.list(), m.list());
 }
 
+// Clearing gives back what placing that very digit took, and nothing a game
+// loaded from a file cannot know about.
+TEST(Marks, ClearingGivesBackWhatPlacingTook) {
+    Board b(3, Column(3, Cell{Blank{}}));
+    b[0][1] = Clue{4, 0};
+    b[0][2] = Clue{6, 0};
+    b[1][0] = Clue{0, 3};
+    b[2][0] = Clue{0, 7};
+    for (int x : {1, 2})
+        for (int y : {1, 2}) b[x][y] = Number{0};
+    board::Marks m;
+    m.reset(3);
+    m.set({2, 1}, 0b1111);
+    m.set({1, 2}, 0b0110);
+    b[1][1] = Number{1};
+    m.placed(b, {1, 1}, 1);
+    b[1][1] = Number{2};
+    m.placed(b, {1, 1}, 2);  // typed over: the 1 is not its to give back
+    EXPECT_EQ(m.at({2, 1}), 0b1100);
+    EXPECT_EQ(m.at({1, 2}), 0b0100);
+    b[1][1] = Number{0};
+    m.cleared(b, {1, 1}, 2);
+    EXPECT_EQ(m.at({2, 1}), 0b1110);
+    EXPECT_EQ(m.at({1, 2}), 0b0110);
+    m.cleared(b, {1, 1}, 2);  // cleared again after an undo: the same, no more
+    EXPECT_EQ(m.at({2, 1}), 0b1110);
+
+    board::Marks loaded;
+    loaded.reset(3);
+    loaded.load(m.list());
+    b[1][1] = Number{2};
+    loaded.cleared(b, {1, 1}, 2);
+    EXPECT_EQ(loaded.list(), m.list());
+}
+
 }  // namespace

@@ -1,0 +1,168 @@
+// H played to the end of a game, what it writes into the candidates, what
+// comes before a step, Backspace giving back candidates, and the warnings of
+// a placed digit: heard word for word after real key presses.
+#include <wx/msgdlg.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../numora/published.hpp"
+#include "entry_fixture.hpp"
+#include "numora/document.hpp"
+
+namespace {
+
+using entry_test::BoardScreen;
+using Lines = std::vector<std::string>;
+
+// A generated 10 x 10 Medium game, 28 squares still empty, where H once said
+// "Not 5: no combination of across 10 in 2 has 5." however often it was
+// pressed. Its first empty square is [1, 1], heard as "2 2".
+numora::BoardPtr hint_repeats() {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora");
+    std::ostringstream s;
+    s << f.rdbuf();
+    return std::make_shared<numora::Board>(numora::parse_document(s.str()).board);
+}
+
+// What an empty square's announcement adds for these candidates.
+std::string board_candidates(numora::DigitSet set) {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+        if (set & (1u << (d - 1))) s += (s.empty() ? ", candidates " : " ") + std::to_string(d);
+    return s;
+}
+
+struct Hints : BoardScreen {
+    Lines after(int keycode, int modifiers = wxMOD_NONE) {
+        speech.clear();
+        press(keycode, modifiers);
+        return speech.lines;
+    }
+    numora::Number at(numora::Pos p) const { return std::get<numora::Number>((*win->board)[p[0]][p[1]]); }
+};
+
+TEST_F(Hints, HAndTheDigitsItNamesFinishTheGameWhereItOnceRepeated) {
+    open(hint_repeats());
+    win->kak->board = std::make_shared<numora::Board>(*win->board);  // as a loaded game has it
+    // The step that used to come back each time now goes into the candidates.
+    EXPECT_EQ(after('H'), (Lines{"2 2, entry square: 0",
+                                 "Not 5: no combination of across 10 in 2 has 5. Candidates 1 2 3 4 6 7 8 9."}));
+    EXPECT_EQ(win->marks.at({1, 1}), 0b111101111);
+    // One step to take back, and the square is heard with what it had.
+    EXPECT_EQ(after('Z', wxMOD_CONTROL), (Lines{"Undone.", "2 2, entry square: 0"}));
+    EXPECT_EQ(win->marks.at({1, 1}), 0);
+    press('H');
+    const Lines second = after('H');
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_NE(second[1].find("Candidates"), std::string::npos) << second[1];
+    EXPECT_FALSE(second[1].starts_with("Not 5: no combination of across 10 in 2 has 5.")) << "never the same step";
+
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    int hints = 2, placed = 0;
+    Lines last;
+    // Each hint places a digit or takes one out of a square's candidates: 28
+    // squares of nine digits bound the game.
+    while (win->grid && hints < 28 * 9) {
+        const Lines heard = after('H');
+        ++hints;
+        ASSERT_EQ(heard.size(), 2u) << "after " << hints << " hints";
+        ASSERT_NE(heard, last) << "said twice in a row of the same square: " << heard[1];
+        ASSERT_FALSE(heard[1].starts_with("This square") || heard[1].starts_with("The candidates") ||
+                     heard[1].find("no simple rule") != std::string::npos)
+            << heard[1];
+        last = heard;
+        if (heard[1].starts_with("Must be ")) {
+            press(heard[1][8]);
+            ++placed;
+        }
+    }
+    ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); })) << "no congratulation after " << hints;
+    EXPECT_EQ(dialogs.shown.front().message, "You completed the board! What a genius!");
+    EXPECT_EQ(placed, 28);
+}
+
+TEST_F(Hints, AWrongDigitThenCandidatesWithoutTheAnswerComeBeforeAnyStep) {
+    open(hint_repeats());
+    // 2 2's answer is not 5 (H rules it out): candidates of 5 alone leave it out.
+    go(1, 1);
+    press('5', wxMOD_CONTROL);
+    go(0, 0);
+    EXPECT_EQ(after('H'), (Lines{"2 2, entry square: 0, candidates 5", "The candidates here leave out the answer."}));
+    EXPECT_EQ(cursor(), (numora::Pos{1, 1}));
+    // A wrong digit still comes first.
+    go(2, 1);
+    press('5');
+    go(0, 0);
+    EXPECT_EQ(after('H'), (Lines{"3 2, entry square: 5", "This square is wrong."}));
+    press(WXK_BACK);
+    go(1, 1);
+    press('5', wxMOD_CONTROL);  // no candidates left: nothing stands in the way
+    const Lines heard = after('H');
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[1], "The candidates here leave out the answer.");
+}
+
+// The first published puzzle: square [2, 1], "3 2", is in across 7 in 2 with
+// [3, 1] and down 16 in 5 (1 2 3 4 6) with [2, 3] two squares below it.
+TEST_F(Hints, BackspaceGivesBackTheCandidatesAPlacedDigitTook) {
+    open(std::make_shared<numora::Board>(emptied(published().front().board)));
+    constexpr numora::DigitSet three = 0b100;
+    press('M', wxMOD_CONTROL);
+    const numora::DigitSet beside = win->marks.at({3, 1}), below = win->marks.at({2, 3});
+    ASSERT_TRUE(beside & three);
+    ASSERT_TRUE(below & three);
+    go(2, 1);
+    press('3');
+    EXPECT_EQ(win->marks.at({3, 1}), beside & ~three);
+    EXPECT_EQ(win->marks.at({2, 3}), below & ~three);
+    EXPECT_EQ(after(WXK_BACK), Lines{"cleared."});
+    EXPECT_EQ(after(WXK_RIGHT), Lines{"4 2, entry square: 0" + board_candidates(beside)});
+    EXPECT_EQ(win->marks.at({2, 3}), below);
+
+    // Taken again by undoing the clear, and given back again.
+    go(2, 1);
+    EXPECT_EQ(after('Z', wxMOD_CONTROL), (Lines{"Undone.", "3 2, entry square: 3"}));
+    EXPECT_EQ(win->marks.at({3, 1}), beside & ~three);
+    EXPECT_EQ(after(WXK_DELETE), Lines{"cleared."});
+    EXPECT_EQ(win->marks.at({3, 1}), beside);
+
+    // While another 3 stands in a run of the square, it stays out; it comes
+    // back once that one is cleared too.
+    go(2, 4);  // down 16 in 5, two squares below
+    press('3');
+    go(2, 1);
+    press('3');
+    go(2, 4);
+    press(WXK_BACK);
+    EXPECT_FALSE(win->marks.at({2, 3}) & three) << "3 2 still holds a 3";
+    go(2, 1);
+    press(WXK_BACK);
+    EXPECT_EQ(win->marks.at({2, 3}), below);
+    EXPECT_EQ(win->marks.at({3, 1}), beside);
+}
+
+TEST_F(Hints, ADigitThatLeavesItsRunNoCombinationIsWarnedAtOnce) {
+    open(std::make_shared<numora::Board>(emptied(published().front().board)));
+    go(2, 1);
+    EXPECT_EQ(after('9'), (Lines{"nine", "Across 7 in 2 has no combination with 9."}));
+    EXPECT_EQ(after('5'), (Lines{"five", "Down 16 in 5 has no combination with 5."}));
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::type_then("12"));
+    EXPECT_EQ(after(WXK_RETURN), (Lines{"12 is not a digit from 1 to 9."}));
+    EXPECT_EQ(at({2, 1}), 12) << "placed all the same";
+}
+
+// Across 3 and 3, down 3 and 3: 1 2 over 2 1, or 2 1 over 1 2.
+TEST_F(Hints, AFullBoardWithoutOneSolutionIsLeftToK) {
+    open(entry_test::board_from_rows({{".", "v3", "v3"}, {"h3", "0", "0"}, {"h3", "0", "0"}}));
+    EXPECT_EQ(after('H'), Lines{"No hint for this board."});
+    for (const numora::Pos p : {numora::Pos{1, 1}, {2, 1}, {1, 2}, {2, 2}}) {
+        go(p[0], p[1]);
+        press('1');
+    }
+    EXPECT_EQ(after('H'), Lines{"The board is full: K finds what is wrong."});
+}
+
+}  // namespace

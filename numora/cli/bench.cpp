@@ -21,7 +21,8 @@ namespace cli {
 int bench(const Args& args, std::ostream& out) {
     std::optional<std::int64_t> given_seeds;
     std::string puzzles = NUMORA_PUZZLES_FILE;
-    bool only_grade = false, only_levels = false, check = false;
+    bool only_grade = false, only_levels = false, check = false, hints = false;
+    std::int64_t count = 30;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--grade") {
             only_grade = true;
@@ -29,6 +30,10 @@ int bench(const Args& args, std::ostream& out) {
             only_levels = true;
         } else if (args[i] == "--check") {
             check = true;
+        } else if (args[i] == "--hints") {
+            hints = true;
+        } else if (args[i] == "--count" && i + 1 < args.size()) {
+            count = parse_int(args[++i], "--count");
         } else if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
             if (args[i] == "--seeds") given_seeds = parse_int(args[i + 1], "--seeds");
             else puzzles = std::string(args[i + 1]);
@@ -40,6 +45,11 @@ int bench(const Args& args, std::ostream& out) {
     const std::int64_t seeds = given_seeds.value_or(check ? 20 : 200);
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
     if (check) return bench_check(seeds, puzzles, out);
+    if (hints) {
+        if (count < 0) throw UsageError("--count must not be negative");
+        bench_hints(count, puzzles, out);
+        return 0;
+    }
     // Either part alone when asked for; the generator sweep by level takes long.
     if (only_grade || only_levels) {
         if (only_grade) bench_grade(puzzles, out);

@@ -37,6 +37,10 @@ int runs(const Args& args, std::istream& in, std::ostream& out);
 // The game's check of a saved game: by its one solution when the solver
 // finds it within the game's budget, else by the rules.
 int check(const Args& args, std::istream& in, std::ostream& out);
+// The next step for a saved game with its candidates, as H finds it: one
+// "key: value" line each (see the man page); first a wrong square or
+// candidates without the answer when the solution is known.
+int hint(const Args& args, std::istream& in, std::ostream& out);
 int bench(const Args& args, std::ostream& out);
 // Parts of bench: grading the published puzzles and hints, making puzzles at
 // each level, and the game's check timed over published, crafted and random
@@ -44,5 +48,8 @@ int bench(const Args& args, std::ostream& out);
 void bench_grade(const std::string& puzzles, std::ostream& out);
 void bench_levels(std::int64_t seeds, std::ostream& out);
 int bench_check(std::int64_t seeds, const std::string& puzzles, std::ostream& out);
+// Every published puzzle and `count` generated ones per level and side (9,
+// 12, 20), played by H alone: how many finish, hints per puzzle, time per H.
+void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& out);
 
 }  // namespace cli

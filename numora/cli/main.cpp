@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* usage =
     "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard] | "
-    "numora solve [FILE] [--nodes N] | numora grade [FILE] | numora runs FILE X Y | numora check FILE | "
-    "numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels] | "
+    "numora solve [FILE] [--nodes N] | numora grade [FILE] | numora runs FILE X Y | numora check FILE | numora hint FILE | "
+    "numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels] | numora bench --hints [--count N] | "
     "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and side)";
 
 }  // namespace
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         if (cmd == "grade") return cli::grade(rest, std::cin, std::cout);
         if (cmd == "runs") return cli::runs(rest, std::cin, std::cout);
         if (cmd == "check") return cli::check(rest, std::cin, std::cout);
+        if (cmd == "hint") return cli::hint(rest, std::cin, std::cout);
         if (cmd == "bench") return cli::bench(rest, std::cout);
         throw cli::UsageError("unknown command '" + std::string(cmd) + "'; " + usage);
     } catch (const std::exception& e) {

@@ -68,7 +68,9 @@ TEST(Cli, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
                           Case{"runs - 1 1", "not json"}, Case{"runs - x 1", game}, Case{"runs - 0 1", game},
                           Case{"runs - 1 4", game}, Case{"runs - 4 1", game}, Case{"runs - 1 1", two_games},
                           Case{"check", ""}, Case{"check - -", ""}, Case{"check /nonexistent/file", ""},
-                          Case{"check -", two_games}}) {
+                          Case{"check -", two_games}, Case{"hint", ""}, Case{"hint - -", game},
+                          Case{"hint /nonexistent/file", ""}, Case{"hint -", two_games},
+                          Case{"bench --hints --count -1", ""}, Case{"bench --hints --count x", ""}}) {
         const Ran r = run(c.args, c.input);
         EXPECT_EQ(r.status, 2) << c.args << " < " << c.input;
         EXPECT_TRUE(r.out.empty()) << c.args;
@@ -181,4 +183,44 @@ TEST(Cli, SolveSaysUndecidedWhenItsBudgetRunsOut) {
     const std::string file = std::string(PUZZLES_DIR) + "/ambiguous.jsonl";
     EXPECT_EQ(run("solve --nodes 1 " + file).out, "undecided\n");
     EXPECT_EQ(run("solve " + file + " --nodes 0").out, "multiple\n");
+}
+
+namespace {
+
+// A generated 10 x 10 Medium game part played, where the step from the
+// digits alone only rules 5 out of square 2 2.
+numora::Document part_played() {
+    return numora::parse_document(slurp(std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora"));
+}
+
+}  // namespace
+
+TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
+    numora::Document doc = part_played();
+    const Ran first = run("hint " + std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(lines(first.out),
+              (std::vector<std::string>{
+                  "square: 2 2", "technique: run combinations", "level: easy", "rules out: 5",
+                  "leaves: 1 2 3 4 6 7 8 9", "run: across 10 in 2 from 1 2; placed none; combinations 1 9, 2 8, 3 7, 4 6",
+                  "run: down 17 in 3 from 2 1; placed none; combinations 1 7 9, 2 6 9, 2 7 8, 3 5 9, 3 6 8, 4 5 8, 4 6 7"}));
+
+    // With that step in the candidates, the hint goes on.
+    doc.candidates = {{{1, 1}, 0b111101111}};
+    const Ran next = run("hint -", numora::to_json_text(doc));
+    ASSERT_FALSE(lines(next.out).empty()) << next.err;
+    EXPECT_NE(lines(next.out), lines(first.out));
+    EXPECT_TRUE(next.out.starts_with("square: ")) << next.out;
+
+    // What comes before a step: a wrong digit, then candidates without the answer.
+    const numora::SolveResult answer = numora::count_solutions(doc.board, 2);
+    ASSERT_EQ(answer.count, 1);
+    const numora::Number want = std::get<numora::Number>(answer.solution[1][1]);
+    doc.candidates = {{{1, 1}, static_cast<std::uint16_t>(0x1ff & ~(1u << (want - 1)))}};
+    EXPECT_EQ(run("hint -", numora::to_json_text(doc)).out, "candidates leave out the answer: 2 2\n");
+    doc.board[1][1] = numora::Number{want == 9 ? 1 : want + 1};
+    EXPECT_EQ(run("hint -", numora::to_json_text(doc)).out, "wrong: 2 2\n");
+
+    // Nothing left to find on a solved board.
+    EXPECT_EQ(run("hint -", numora::to_json_text({answer.solution, 9, {10, 10}, {}})).out, "no step\n");
 }

@@ -1,0 +1,144 @@
+// numora hint: the next step for a saved game, as the game's H finds it; and
+// bench --hints: whole puzzles played by H alone.
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "commands.hpp"
+#include "timing.hpp"
+#include "numora/deduce.hpp"
+#include "numora/hint_play.hpp"
+#include "numora/runs.hpp"
+#include "numora/solver.hpp"
+
+namespace cli {
+
+namespace {
+
+std::string where(numora::Pos p) { return numora::position_text(p[0], p[1]); }
+
+std::string digits(numora::DigitSet set) {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+        if (set & (1u << (d - 1))) s += (s.empty() ? "" : " ") + std::to_string(d);
+    return s.empty() ? "none" : s;
+}
+
+void print_step(const numora::Step& s, std::ostream& out) {
+    out << "square: " << where(s.at) << '\n';
+    out << "technique: " << numora::name_of(s.technique) << '\n';
+    out << "level: " << numora::name_of(s.level) << '\n';
+    if (s.placed) out << "places: " << s.placed << '\n';
+    out << "rules out: " << digits(s.removed) << '\n';
+    out << "leaves: " << digits(s.left) << '\n';
+    for (const numora::RunPart& p : s.runs) {
+        out << "run: " << (p.run.across ? "across " : "down ") << p.run.sum << " in " << p.run.length << " from "
+            << where(p.run.clue) << "; placed " << digits(p.used);
+        if (!p.combos.empty()) {
+            // As they are read out: the smallest digit in which two differ decides.
+            std::vector<numora::DigitSet> sets = p.combos;
+            std::sort(sets.begin(), sets.end(), [](numora::DigitSet a, numora::DigitSet b) {
+                const unsigned diff = a ^ b;
+                return diff && (a & diff & -diff);
+            });
+            out << "; combinations ";
+            for (std::size_t i = 0; i < sets.size(); ++i) out << (i ? ", " : "") << digits(sets[i]);
+        }
+        out << '\n';
+    }
+    if (s.digits) out << "digits: " << digits(s.digits) << '\n';
+    if (!s.squares.empty()) {
+        out << "squares: ";
+        for (std::size_t i = 0; i < s.squares.size(); ++i) out << (i ? ", " : "") << where(s.squares[i]);
+        out << '\n';
+    }
+    if (s.rest_length) out << "rest: " << s.rest_sum << " in " << s.rest_length << '\n';
+    if (s.technique == numora::Technique::remaining_sum)
+        out << "others: " << s.others_low << " to " << s.others_high << '\n';
+}
+
+}  // namespace
+
+int hint(const Args& args, std::istream& in, std::ostream& out) {
+    if (args.size() != 1) throw UsageError("hint takes one file");
+    std::vector<numora::Document> docs = read_documents(read_input(args[0], in));
+    if (docs.size() != 1) throw UsageError("expected one saved game, found " + std::to_string(docs.size()));
+    const numora::Document& doc = docs[0];
+    // What the game says first, when the solution is known: a wrong square,
+    // then candidates that leave out the answer, since the steps build on both.
+    const numora::SolveResult r = numora::count_solutions(doc.board, 2, numora::game_node_limit);
+    if (r.decided && r.count == 1) {
+        const numora::Check c = numora::check_board(doc.board, &r.solution);
+        if (!c.wrong.empty()) {
+            out << "wrong: " << where(c.wrong.front()) << '\n';
+            return 0;
+        }
+        for (const numora::Marked& m : doc.candidates) {
+            const numora::Number here = std::get<numora::Number>(doc.board[m.at[0]][m.at[1]]);
+            const numora::Number want = std::get<numora::Number>(r.solution[m.at[0]][m.at[1]]);
+            if (here == 0 && want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
+                out << "candidates leave out the answer: " << where(m.at) << '\n';
+                return 0;
+            }
+        }
+    }
+    if (const std::optional<numora::Step> s = numora::next_step(doc.board, doc.candidates))
+        print_step(*s, out);
+    else
+        out << "no step\n";
+    return 0;
+}
+
+namespace {
+
+struct Tally {
+    int puzzles = 0, finished = 0, wrong = 0;
+    std::vector<double> hints, ms;
+    void add(const numora::HintPlay& p) {
+        ++puzzles;
+        finished += p.finished;
+        wrong += p.wrong;
+        hints.push_back(p.hints);
+        ms.insert(ms.end(), p.ms.begin(), p.ms.end());
+    }
+    std::string row(const std::string& group) const {
+        return line("%-22s %7d %8d %6d %7.0f %9.3f %9.3f\n", group.c_str(), puzzles, finished, wrong, median(hints),
+                    median(ms), worst(ms));
+    }
+};
+
+}  // namespace
+
+void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& out) {
+    out << "hints: puzzles played by H alone (hints = per puzzle, median; ms = per H)\n";
+    out << "group                  puzzles finished  wrong   hints median ms  worst ms\n";
+    std::ifstream f(puzzles);
+    if (!f) throw UsageError("cannot read '" + puzzles + "'");
+    Tally all, reasoned;
+    std::string text;
+    while (std::getline(f, text)) {
+        if (text.empty()) continue;
+        const numora::Document doc = numora::parse_document(text);
+        const numora::HintPlay p = numora::play_by_hints(doc.board);
+        all.add(p);
+        numora::Board empty = doc.board;
+        for (auto& col : empty)
+            for (auto& c : col)
+                if (numora::is_number(c)) c = numora::Number{0};
+        if (numora::grade(empty).level != numora::Level::guessing) reasoned.add(p);
+    }
+    out << all.row("published") << reasoned.row("published, not guessing") << std::flush;
+    // Every level a puzzle can be made at: all below guessing.
+    for (int l = 0; l < static_cast<int>(numora::Level::guessing); ++l) {
+        const auto level = static_cast<numora::Level>(l);
+        for (int n : {9, 12, 20}) {
+            Tally t;
+            for (std::int64_t s = 1; s <= count; ++s)
+                t.add(numora::play_by_hints(*numora::gen_seeded(n, static_cast<std::uint64_t>(s), level)->board));
+            out << t.row(std::string(numora::name_of(level)) + " " + std::to_string(n)) << std::flush;
+        }
+    }
+}
+
+}  // namespace cli

@@ -31,8 +31,13 @@ TEST_F(Digits, EachDigitKeySaysItsWordThenFillsTheCursorsSquare) {
     for (int n = 1; n <= 9; ++n) {
         SCOPED_TRACE(testing::Message() << "key " << n);
         EXPECT_EQ(press('0' + n), "[2, 1]\n");
-        ASSERT_EQ(heard.size(), 1u);
+        // Across 4 in 2 is 1 and 3: any other digit is warned of after its word.
+        const bool fits = n == 1 || n == 3;
+        ASSERT_EQ(heard.size(), fits ? 1u : 2u);
         EXPECT_EQ(heard[0].text, words[n - 1]);
+        if (!fits) {
+            EXPECT_EQ(heard[1].text, "Across 4 in 2 has no combination with " + std::to_string(n) + ".");
+        }
         EXPECT_EQ(heard[0].square, numora::Cell{before});
         EXPECT_EQ(heard[0].shown, std::to_string(before));
         EXPECT_EQ((*win->board)[2][1], numora::Cell{numora::Number{n}});

@@ -15,15 +15,16 @@ struct Typed {
     int closed_with;     // the key that closes the dialog
     std::string result;  // the square afterwards; it held 4 before
     bool oops;           // the "below 1" box is shown
+    std::string warned = "";  // what is heard: a placed number that breaks a rule is warned of
 };
 
 TEST_F(TypedNumber, EnterAsksForANumberAndPlacesOnlyAPositiveOne) {
     const Typed cases[] = {
-        {" 7 ", WXK_RETURN, "7", false},
-        {"+7", WXK_RETURN, "7", false},
-        {"007", WXK_RETURN, "7", false},
-        {"12", WXK_RETURN, "12", false},
-        {"7", WXK_ESCAPE, "7", false},  // Cancel still hands over the text
+        {" 7 ", WXK_RETURN, "7", false, "Across 4 in 2 has no combination with 7."},
+        {"+7", WXK_RETURN, "7", false, "Across 4 in 2 has no combination with 7."},
+        {"007", WXK_RETURN, "7", false, "Across 4 in 2 has no combination with 7."},
+        {"12", WXK_RETURN, "12", false, "12 is not a digit from 1 to 9."},
+        {"7", WXK_ESCAPE, "7", false, "Across 4 in 2 has no combination with 7."},  // Cancel still hands over the text
         {"0", WXK_RETURN, "4", true},
         {"-3", WXK_RETURN, "4", true},
         {"abc", WXK_RETURN, "4", false},
@@ -60,7 +61,7 @@ TEST_F(TypedNumber, EnterAsksForANumberAndPlacesOnlyAPositiveOne) {
         EXPECT_EQ((*win->board)[2][1], numora::Cell{numora::Number{std::stoll(c.result)}});
         EXPECT_EQ(text(2, 1), c.result);
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
-        EXPECT_TRUE(speech.lines.empty()) << speech.last();
+        EXPECT_EQ(speech.lines, c.warned.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warned});
     }
 }
 

@@ -81,9 +81,9 @@ TEST_F(Navigation, NCountsTheEmptyEntrySquares) {
     };
     const Step steps[] = {
         {{1, 1}, 0, {"There are 4 empty squares."}},
-        {{1, 2}, '6', {"six", "There are 3 empty squares."}},
+        {{1, 2}, '6', {"six", "Down 3 in 2 has no combination with 6.", "There are 3 empty squares."}},
         {{1, 2}, WXK_BACK, {"cleared.", "There are 4 empty squares."}},
-        {{1, 1}, '9', {"nine", "There are 3 empty squares."}},
+        {{1, 1}, '9', {"nine", "Across 4 in 2 has no combination with 9.", "There are 3 empty squares."}},
         {{2, 1}, '9', {"nine", "Already in the across run.", "There are 2 empty squares."}},
         {{1, 2}, '9', {"nine", "Already in the down run.", "There are 1 empty squares."}},
         {{3, 3}, '9', {"nine", "Down adds up to 9.", "There are 0 empty squares."}},

@@ -49,8 +49,12 @@ GAME_TEXT = re.compile(
     r"|No mistakes\. .*|\d+ mistakes?: .*|This square is (wrong|filled)\.|You can't mark this square\."
     r"|Candidates? .*|No candidates fit\.|(Must be|Not) .*|No hint for this board\."
     r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
+    r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\.|\d+ is not a digit from 1 to 9\."
+    r"|The candidates here leave out the answer\.|The board is full: K finds what is wrong\."
     r"|Undone\.|Redone\.|Nothing to (undo|redo)\.")
-WARNING = re.compile(r"Already in the (across|down) run\.|(Across|Down) adds up to \d+\.")
+WARNING = re.compile(r"Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
+                     r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\."
+                     r"|\d+ is not a digit from 1 to 9\.")
 # What follows "X Y" in a cell announcement: an entry square, a fixed number,
 # the three clue forms, and the game's own word for a blank cell.
 CELL = r"(, entry square: \d+|: -?\d+|: Horizontal sum, \d+|: Vertical sum, \d+" \

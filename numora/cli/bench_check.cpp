@@ -145,14 +145,6 @@ Board nudged_puzzle(int n, std::uint64_t seed) {
     return b;
 }
 
-// This thread's processor time: on a machine shared with others the wall
-// clock also counts their turns.
-double cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 struct Group {
     explicit Group(std::string name) : name(std::move(name)) {}
     std::string name;

@@ -94,25 +94,27 @@ namespace {
 
 struct Tally {
     int puzzles = 0, finished = 0, wrong = 0;
-    std::vector<double> hints, ms;
+    std::vector<double> hints, ms, cpu;
     void add(const numora::HintPlay& p) {
         ++puzzles;
         finished += p.finished;
         wrong += p.wrong;
         hints.push_back(p.hints);
         ms.insert(ms.end(), p.ms.begin(), p.ms.end());
+        cpu.insert(cpu.end(), p.cpu.begin(), p.cpu.end());
     }
     std::string row(const std::string& group) const {
-        return line("%-22s %7d %8d %6d %7.0f %9.3f %9.3f\n", group.c_str(), puzzles, finished, wrong, median(hints),
-                    median(ms), worst(ms));
+        return line("%-23s %7d %8d %6d %6.0f %9.3f %9.3f %9.3f\n", group.c_str(), puzzles, finished, wrong,
+                    median(hints), median(ms), worst(ms), worst(cpu));
     }
 };
 
 }  // namespace
 
 void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& out) {
-    out << "hints: puzzles played by H alone (hints = per puzzle, median; ms = per H)\n";
-    out << "group                  puzzles finished  wrong   hints median ms  worst ms\n";
+    out << "hints: puzzles played by H alone (hints per puzzle, median; ms per H, of wall clock, and of processor\n"
+           "for the worst)\n";
+    out << "group                   puzzles finished  wrong  hints    median     worst worst cpu\n";
     std::ifstream f(puzzles);
     if (!f) throw UsageError("cannot read '" + puzzles + "'");
     Tally all, reasoned;
@@ -120,7 +122,7 @@ void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& o
     while (std::getline(f, text)) {
         if (text.empty()) continue;
         const numora::Document doc = numora::parse_document(text);
-        const numora::HintPlay p = numora::play_by_hints(doc.board);
+        const numora::HintPlay p = numora::play_by_hints(doc.board, cpu_ms);
         all.add(p);
         numora::Board empty = doc.board;
         for (auto& col : empty)
@@ -135,7 +137,7 @@ void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& o
         for (int n : {9, 12, 20}) {
             Tally t;
             for (std::int64_t s = 1; s <= count; ++s)
-                t.add(numora::play_by_hints(*numora::gen_seeded(n, static_cast<std::uint64_t>(s), level)->board));
+                t.add(numora::play_by_hints(*numora::gen_seeded(n, static_cast<std::uint64_t>(s), level)->board, cpu_ms));
             out << t.row(std::string(numora::name_of(level)) + " " + std::to_string(n)) << std::flush;
         }
     }

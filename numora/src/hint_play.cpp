@@ -7,7 +7,7 @@
 
 namespace numora {
 
-HintPlay play_by_hints(const Board& solution) {
+HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
     using detail::all_digits;
     HintPlay out;
     Board board = solution;
@@ -30,9 +30,11 @@ HintPlay play_by_hints(const Board& solution) {
         list.clear();
         for (const Pos& p : squares)
             if (marks[p[0]][p[1]]) list.push_back({p, marks[p[0]][p[1]]});
+        const double c0 = cpu_clock ? cpu_clock() : 0;
         const auto t0 = std::chrono::steady_clock::now();
         const std::optional<Step> step = next_step(board, list);
         out.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (cpu_clock) out.cpu.push_back(cpu_clock() - c0);
         if (!step) break;
         ++out.hints;
         const Pos at = step->at;

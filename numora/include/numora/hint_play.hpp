@@ -15,7 +15,8 @@ struct HintPlay {
     int placed = 0;         // ... of which placed a digit
     int wrong = 0;          // steps that placed a digit other than the solution's or ruled it out
     int empty_left = 0;     // squares still empty when the hints stopped
-    std::vector<double> ms;  // the time each hint took, milliseconds
+    std::vector<double> ms;   // the time each hint took, milliseconds of wall clock
+    std::vector<double> cpu;  // ... and by `cpu_clock`, when one is given
 };
 
 // Starts from the puzzle with every number cell empty and no candidates, and
@@ -23,7 +24,9 @@ struct HintPlay {
 // puts it in and takes it from the candidates of the squares of its runs, as
 // the game does; a step that only rules digits out takes them out of the
 // square's candidates (all nine when it had none). Stops when no step is
-// found, or at the first wrong one. `solution`: the puzzle with its digits.
-HintPlay play_by_hints(const Board& solution);
+// found, or at the first wrong one. `solution`: the puzzle with its digits;
+// `cpu_clock`: milliseconds of processor time, for a benchmark on a machine
+// shared with others.
+HintPlay play_by_hints(const Board& solution, double (*cpu_clock)() = nullptr);
 
 }  // namespace numora

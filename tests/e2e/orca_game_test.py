@@ -47,7 +47,7 @@ GAME_TEXT = re.compile(
     r"|You can't change this number\.|There are \d+ empty squares\.|Game saved\."
     r"|(Across|Down) \d+ in \d+: .*|No (across|down) run here\.|No runs here\."
     r"|No mistakes\. .*|\d+ mistakes?: .*|This square is (wrong|filled)\.|You can't mark this square\."
-    r"|Candidates? .*|No candidates fit\.|(Must be|Not) .*|No hint for this board\."
+    r"|Candidates? .*|No candidates fit\.|(Must be|Not|Only) .*|No hint for this board\."
     r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
     r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\.|\d+ is not a digit from 1 to 9\."
     r"|The candidates here leave out the answer\.|The board is full: K finds what is wrong\."
@@ -854,7 +854,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(game_re(r"No mistakes\. \d+ squares? empty\.|\d+ mistakes?: .*\.", "K to check the board"))
     key("h")
     hear(game_re(r"\d+ \d+, entry square: \d+.*", "H to move the cursor to the square of the hint"),
-         game_re(r"This square is wrong\.|(Must be|Not) .*\.", "H to explain the hint"))
+         game_re(r"This square is wrong\.|(Must be|Not|Only) .*\.", "H to explain the hint"))
     key("ctrl+3")
     hear(game_re(r"Candidate 3 (added|removed)\.|This square is filled\.", "Ctrl+3 to mark a candidate"))
 

@@ -28,6 +28,9 @@ constexpr Technique medium_techniques[] = {Technique::remaining_sum, Technique::
                                            Technique::pair_sum};
 constexpr Technique hard_techniques[] = {Technique::crossing_combinations, Technique::subset};
 
+// A chain longer than this no longer fits in two spoken sentences.
+constexpr int longest_chain = 3;
+
 // Sets larger than this share of a run are seldom seen by eye and add little.
 constexpr int largest_subset = 4;
 
@@ -98,6 +101,25 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
         return p[1] != q[1] ? p[1] < q[1] : p[0] < q[0];
     });
     for (auto& q : queued_) q.assign(runs, 0);
+    for (const Pos& p : shape.cells) lines_ = std::max({lines_, p[0] + 1, p[1] + 1});
+    line_.assign(runs, 0);
+    low_.assign(runs, 0);
+    high_.assign(runs, 0);
+    for (int r = 0; r < runs; ++r) {
+        const Run& run = shape.runs[r];
+        if (!run.len) continue;
+        // Across runs lie on a row (y) and cross columns (x).
+        const int along = across_[r] ? 0 : 1;
+        const Pos& first = shape.cells[shape.run_cells[run.start]];
+        const Pos& last = shape.cells[shape.run_cells[run.start + run.len - 1]];
+        line_[r] = first[1 - along];
+        low_[r] = first[along];
+        high_[r] = last[along];
+    }
+    for (int k = 0; k < 2; ++k) whole_line_[k].assign(lines_, 1);
+    for (std::size_t c = 0; c < shape.cells.size(); ++c)
+        if (shape.runs_of[c][0] < 0 || shape.runs_of[c][1] < 0)
+            for (int k = 0; k < 2; ++k) whole_line_[k][shape.cells[c][k]] = 0;
     reset();
 }
 
@@ -416,6 +438,223 @@ bool Ladder::hard(int r, const View& v, Emit& emit, Technique t) {
     return emit.changed;
 }
 
+// Area sums on the block of lines a..b: rows (their across runs) or columns
+// (their down runs). Every square of the block is on one of its own runs, so
+// those make the block's total. The runs the other way that cross the block
+// make that total plus the squares sticking out of it (`outside`); those
+// wholly inside make it less the squares on the others (not `outside`).
+template <class Emit>
+bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
+    const int k = rows ? 1 : 0;  // the coordinate that names the lines
+    for (int v = a; v <= b; ++v)
+        if (!whole_line_[k][v]) return false;
+    emit.tech = Technique::area_sum;
+    emit.changed = false;
+    long long own = 0, cross = 0, placed = 0;
+    int unknown[2], n = 0;
+    for (int r = 0; r < static_cast<int>(shape.runs.size()); ++r) {
+        const Run& run = shape.runs[r];
+        if (!run.len) continue;
+        if (static_cast<bool>(across_[r]) == rows) {
+            if (line_[r] >= a && line_[r] <= b) own += run.sum;
+            continue;
+        }
+        if (low_[r] > b || high_[r] < a) continue;
+        const bool inside = low_[r] >= a && high_[r] <= b;
+        // Outside: every crossing run counts, and only those leaving have
+        // squares out. Inside: only those wholly inside count.
+        if (outside || inside) cross += run.sum;
+        if (inside) continue;
+        for (int i = 0; i < run.len; ++i) {
+            const int c = shape.run_cells[run.start + i];
+            const int at = shape.cells[c][k];
+            if ((at >= a && at <= b) == outside) continue;
+            if (single(cand[c])) {
+                placed += only_digit(cand[c]);
+            } else {
+                if (n == 2) return false;
+                unknown[n++] = c;
+            }
+        }
+    }
+    if (n == 0) return false;
+    const long long rest = (outside ? cross - own : own - cross) - placed;
+    const auto why = [&](Step& s, int other) {
+        s.area_rows = rows;
+        s.area_first = a;
+        s.area_last = b;
+        s.area_outside = outside;
+        s.area_total = static_cast<int>(own);
+        s.area_cross = static_cast<int>(cross);
+        s.area_placed = static_cast<int>(placed);
+        s.rest_sum = static_cast<int>(rest);
+        s.rest_length = n;
+        if (other >= 0) s.squares.push_back(shape.cells[other]);
+    };
+    if (n == 1) {
+        const Mask keep = valid_digit(rest) ? digit_bit(static_cast<int>(rest)) : 0;
+        emit(unknown[0], keep, [&](Step& s) { why(s, -1); });
+        return emit.changed;
+    }
+    const auto& r0 = shape.runs_of[unknown[0]];
+    const auto& r1 = shape.runs_of[unknown[1]];
+    const bool shared = r0[0] == r1[0] || r0[1] == r1[1];
+    for (int i = 0; i < 2; ++i) {
+        const int x = unknown[i], y = unknown[1 - i];
+        Mask keep = 0;
+        for (Mask m = cand[x]; m; m &= m - 1) {
+            const int d = only_digit(m & -m);
+            const long long p = rest - d;
+            if (valid_digit(p) && (cand[y] & digit_bit(static_cast<int>(p))) && !(shared && p == d))
+                keep |= digit_bit(d);
+        }
+        if (!emit(x, keep, [&](Step& s) { why(s, y); })) break;
+    }
+    return emit.changed;
+}
+
+template <class Emit>
+bool Ladder::area(Emit& emit, bool first_only) {
+    bool changed = false;
+    for (int size = 1; size < lines_; ++size)
+        for (int a = 0; a + size <= lines_; ++a)
+            for (bool rows : {true, false})
+                for (bool outside : {false, true}) {
+                    if (area_block(rows, a, a + size - 1, outside, emit)) changed = true;
+                    if (broken_ || (changed && first_only)) return changed;
+                }
+    return changed;
+}
+
+bool Ladder::fill_run(int r, const std::vector<Mask>& cm, Mask* out) const {
+    const Run& run = shape.runs[r];
+    int open[max_len], index[max_len], k = 0;
+    Mask used = 0;
+    for (int i = 0; i < run.len; ++i) {
+        const int c = shape.run_cells[run.start + i];
+        const Mask m = cm[c];
+        if (!m) return false;
+        if (single(m)) {
+            if (used & m) return false;
+            used |= m;
+            out[i] = m;
+        } else {
+            open[k] = c;
+            index[k++] = i;
+            out[i] = 0;
+        }
+    }
+    const SumEntry& e = combos(run.sum, run.len);
+    std::array<std::uint8_t, 512> target{}, f{}, g{};
+    Mask reach = 0;
+    bool any = false;
+    for (int j = 0; j < e.count; ++j)
+        if ((e.sets[j] & used) == used) {
+            const Mask rest = e.sets[j] & ~used;
+            target[rest] = 1;
+            reach |= rest;
+            any = true;
+        }
+    if (!any) return false;
+    if (k == 0) return true;
+    // Ways of filling the first i open squares with the digits of `mask`,
+    // then back from the digit sets a combination leaves.
+    f[0] = 1;
+    for (unsigned mask = 0; mask < 512; ++mask) {
+        if (!f[mask] || (mask & ~reach)) continue;
+        const int i = count(static_cast<Mask>(mask));
+        if (i >= k) continue;
+        for (Mask d = cm[open[i]] & reach & ~mask; d; d &= d - 1) f[mask | (d & -d)] = 1;
+    }
+    for (int mask = 511; mask >= 0; --mask) {
+        if (!f[mask]) continue;
+        const int i = count(static_cast<Mask>(mask));
+        if (i == k) {
+            g[mask] = target[mask];
+            continue;
+        }
+        for (Mask d = cm[open[i]] & reach & ~mask; d; d &= d - 1) {
+            const Mask bit = d & -d;
+            if (g[mask | bit]) {
+                g[mask] = 1;
+                out[index[i]] |= bit;
+            }
+        }
+    }
+    return g[0];
+}
+
+bool Ladder::refute(std::vector<int>& cells, int links, std::vector<Link>& path, int& fails) {
+    int runs[2 * (longest_chain + 1)], n = 0;
+    for (int c : cells)
+        for (int r : shape.runs_of[c])
+            if (r >= 0 && std::find(runs, runs + n, r) == runs + n) runs[n++] = r;
+    Mask out[max_len];
+    std::vector<Link> forced;
+    for (int i = 0; i < n; ++i) {
+        const int r = runs[i];
+        if (!fill_run(r, trial_, out)) {
+            fails = r;
+            return true;
+        }
+        if (!links) continue;
+        const Run& run = shape.runs[r];
+        for (int j = 0; j < run.len; ++j) {
+            const int c = shape.run_cells[run.start + j];
+            if (single(trial_[c]) || !single(out[j])) continue;
+            bool seen = false;
+            for (const Link& l : forced) seen |= l.cell == c;
+            if (!seen) forced.push_back({c, only_digit(out[j]), r});
+        }
+    }
+    for (const Link& l : forced) {
+        const Mask was = trial_[l.cell];
+        trial_[l.cell] = digit_bit(l.digit);
+        cells.push_back(l.cell);
+        path.push_back(l);
+        const bool found = refute(cells, links - 1, path, fails);
+        trial_[l.cell] = was;
+        cells.pop_back();
+        if (found) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+template <class Emit>
+bool Ladder::chains(int links, Emit& emit, bool first_only) {
+    emit.tech = Technique::chain;
+    emit.changed = false;
+    trial_ = cand;
+    std::vector<int> cells;
+    std::vector<Link> path;
+    for (int c : order_) {
+        for (Mask m = cand[c]; m && !single(cand[c]); m &= m - 1) {
+            const Mask bit = m & -m;
+            if (!(cand[c] & bit)) continue;
+            trial_[c] = bit;
+            cells.assign(1, c);
+            path.clear();
+            int fails = -1;
+            const bool found = refute(cells, links, path, fails);
+            trial_[c] = cand[c];
+            if (!found) continue;
+            const bool go = emit(c, static_cast<Mask>(all_digits & ~bit), [&](Step& s) {
+                for (const Link& l : path) {
+                    s.runs.push_back(part(l.run, view(l.run)));
+                    s.squares.push_back(shape.cells[l.cell]);
+                    s.values.push_back(l.digit);
+                }
+                s.runs.push_back(part(fails, view(fails)));
+            });
+            trial_[c] = cand[c];
+            if (!go || broken_) return true;
+            if (first_only) return true;
+        }
+    }
+    return emit.changed;
+}
+
 Ladder::Outcome Ladder::close(Level top) {
     Outcome out;
     broken_ = !consistent();
@@ -454,13 +693,24 @@ Ladder::Outcome Ladder::close(Level top) {
             drain();
             continue;
         }
-        if (top != Level::hard || queue_[1].empty()) break;
-        const int r = queue_[1].back();
-        queue_[1].pop_back();
-        queued_[1][r] = 0;
-        const View v = view(r);
-        for (Technique t : hard_techniques)
-            if (hard(r, v, emit, t)) out.level = Level::hard;
+        if (top < Level::hard) break;
+        if (!queue_[1].empty()) {
+            const int r = queue_[1].back();
+            queue_[1].pop_back();
+            queued_[1][r] = 0;
+            const View v = view(r);
+            for (Technique t : hard_techniques)
+                if (hard(r, v, emit, t)) out.level = std::max(out.level, Level::hard);
+            drain();
+            continue;
+        }
+        // Expert techniques look at the whole board: only once the others are dry.
+        if (top < Level::expert) break;
+        bool changed = area(emit, false);
+        for (int links = 0; !changed && !broken_ && links <= longest_chain; ++links)
+            changed = chains(links, emit, false);
+        if (!changed) break;
+        out.level = Level::expert;
         drain();
     }
     out.broken = broken_;
@@ -495,8 +745,18 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
                 for (int r = 0; r < runs && !changed; ++r) changed = hard(r, view(r), emit, t);
                 if (changed) break;
             }
+        if (changed) {
+            out.level = std::max(out.level, Level::hard);
+            continue;
+        }
+        // The shortest chain first: a longer one is harder to follow.
+        if (top >= Level::expert) {
+            changed = area(emit, true);
+            for (int links = 0; !changed && !stopped() && links <= longest_chain; ++links)
+                changed = chains(links, emit, true);
+        }
         if (!changed) break;
-        out.level = Level::hard;
+        out.level = Level::expert;
     }
     out.broken = broken_;
     out.solved = solved();

@@ -30,6 +30,7 @@ constexpr Technique hard_techniques[] = {Technique::crossing_combinations, Techn
 
 // A chain longer than this no longer fits in two spoken sentences.
 constexpr int longest_chain = 3;
+static_assert(longest_chain >= 0);
 
 // Sets larger than this share of a run are seldom seen by eye and add little.
 constexpr int largest_subset = 4;
@@ -116,7 +117,12 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
         low_[r] = first[along];
         high_[r] = last[along];
     }
-    for (int k = 0; k < 2; ++k) whole_line_[k].assign(lines_, 1);
+    for (int k = 0; k < 2; ++k) {
+        whole_line_[k].assign(lines_, 1);
+        on_line_[k].assign(lines_, {});
+    }
+    for (int c : order_)
+        for (int k = 0; k < 2; ++k) on_line_[k][shape.cells[c][k]].push_back(c);
     for (std::size_t c = 0; c < shape.cells.size(); ++c)
         if (shape.runs_of[c][0] < 0 || shape.runs_of[c][1] < 0)
             for (int k = 0; k < 2; ++k) whole_line_[k][shape.cells[c][k]] = 0;
@@ -197,7 +203,7 @@ void Ladder::count_open() {
 void Ladder::mark(int cell) {
     for (int r : shape.runs_of[cell]) {
         if (r < 0) continue;
-        for (int q = 0; q < 2; ++q)
+        for (int q = 0; q < queues_; ++q)
             if (!queued_[q][r]) {
                 queued_[q][r] = 1;
                 queue_[q].push_back(r);
@@ -445,38 +451,48 @@ bool Ladder::hard(int r, const View& v, Emit& emit, Technique t) {
 // wholly inside make it less the squares on the others (not `outside`).
 template <class Emit>
 bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
-    const int k = rows ? 1 : 0;  // the coordinate that names the lines
+    const int k = rows ? 1 : 0;    // the coordinate that names the lines
+    const int dir = rows ? 1 : 0;  // the runs the other way: down ones for rows
     for (int v = a; v <= b; ++v)
         if (!whole_line_[k][v]) return false;
     emit.tech = Technique::area_sum;
     emit.changed = false;
     long long own = 0, cross = 0, placed = 0;
     int unknown[2], n = 0;
-    for (int r = 0; r < static_cast<int>(shape.runs.size()); ++r) {
-        const Run& run = shape.runs[r];
-        if (!run.len) continue;
-        if (static_cast<bool>(across_[r]) == rows) {
-            if (line_[r] >= a && line_[r] <= b) own += run.sum;
-            continue;
+    const auto take = [&](int c) {
+        if (single(cand[c])) {
+            placed += only_digit(cand[c]);
+            return true;
         }
-        if (low_[r] > b || high_[r] < a) continue;
-        const bool inside = low_[r] >= a && high_[r] <= b;
-        // Outside: every crossing run counts, and only those leaving have
-        // squares out. Inside: only those wholly inside count.
-        if (outside || inside) cross += run.sum;
-        if (inside) continue;
-        for (int i = 0; i < run.len; ++i) {
-            const int c = shape.run_cells[run.start + i];
-            const int at = shape.cells[c][k];
-            if ((at >= a && at <= b) == outside) continue;
-            if (single(cand[c])) {
-                placed += only_digit(cand[c]);
-            } else {
-                if (n == 2) return false;
-                unknown[n++] = c;
+        if (n == 2) return false;
+        unknown[n++] = c;
+        return true;
+    };
+    ++stamp_;
+    for (int v = a; v <= b; ++v)
+        for (int c : on_line_[k][v]) {
+            const int mine = shape.runs_of[c][1 - dir], r = shape.runs_of[c][dir];
+            if (mark_[mine] != stamp_) {
+                mark_[mine] = stamp_;
+                own += shape.runs[mine].sum;
             }
+            const bool inside = low_[r] >= a && high_[r] <= b;
+            if (mark_[r] != stamp_) {
+                mark_[r] = stamp_;
+                // Outside: every crossing run counts, and only those leaving
+                // have squares out. Inside: only those wholly inside count.
+                if (outside || inside) cross += shape.runs[r].sum;
+                if (outside && !inside) {
+                    const Run& run = shape.runs[r];
+                    for (int i = 0; i < run.len; ++i) {
+                        const int x = shape.run_cells[run.start + i];
+                        const int at = shape.cells[x][k];
+                        if ((at < a || at > b) && !take(x)) return false;
+                    }
+                }
+            }
+            if (!outside && !inside && !take(c)) return false;
         }
-    }
     if (n == 0) return false;
     const long long rest = (outside ? cross - own : own - cross) - placed;
     const auto why = [&](Step& s, int other) {
@@ -513,16 +529,55 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
     return emit.changed;
 }
 
+// Finds the blocks worth a look by one sweep per first line: as the block
+// grows a line at a time, it keeps count of the open squares sticking out
+// and of those inside on runs that leave, and looks closer only where one or
+// two are left; smallest blocks first.
 template <class Emit>
 bool Ladder::area(Emit& emit, bool first_only) {
-    bool changed = false;
-    for (int size = 1; size < lines_; ++size)
-        for (int a = 0; a + size <= lines_; ++a)
-            for (bool rows : {true, false})
-                for (bool outside : {false, true}) {
-                    if (area_block(rows, a, a + size - 1, outside, emit)) changed = true;
-                    if (broken_ || (changed && first_only)) return changed;
+    const int runs = static_cast<int>(shape.runs.size());
+    std::vector<int> open(runs, 0), inner(runs, 0), seen(runs, -1);
+    if (mark_.size() != shape.runs.size()) mark_.assign(shape.runs.size(), 0);
+    for (int r = 0; r < runs; ++r) {
+        const Run& run = shape.runs[r];
+        for (int i = 0; i < run.len; ++i) open[r] += !single(cand[shape.run_cells[run.start + i]]);
+    }
+    struct Block {
+        int size, a;
+        bool rows, outside;
+    };
+    std::vector<Block> blocks;
+    for (bool rows : {true, false}) {
+        const int k = rows ? 1 : 0, dir = rows ? 1 : 0;  // the cross runs: down for rows
+        for (int a = 0; a < lines_; ++a) {
+            int out = 0, in = 0;
+            const int sweep = (rows ? 0 : lines_) + a;
+            for (int b = a; b < lines_ && whole_line_[k][b]; ++b) {
+                for (int c : on_line_[k][b]) {
+                    const int r = shape.runs_of[c][dir];
+                    const int o = !single(cand[c]);
+                    if (seen[r] != sweep) {
+                        seen[r] = sweep;
+                        inner[r] = 0;
+                        out += open[r] - o;
+                    } else {
+                        out -= o;
+                    }
+                    inner[r] += o;
+                    in += o;
+                    if (high_[r] == b && low_[r] >= a) in -= inner[r];
                 }
+                if (out >= 1 && out <= 2) blocks.push_back({b - a + 1, a, rows, true});
+                if (in >= 1 && in <= 2) blocks.push_back({b - a + 1, a, rows, false});
+            }
+        }
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& x, const Block& y) { return x.size < y.size; });
+    bool changed = false;
+    for (const Block& bl : blocks) {
+        if (area_block(bl.rows, bl.a, bl.a + bl.size - 1, bl.outside, emit)) changed = true;
+        if (broken_ || (changed && first_only)) return changed;
+    }
     return changed;
 }
 
@@ -625,6 +680,28 @@ template <class Emit>
 bool Ladder::chains(int links, Emit& emit, bool first_only) {
     emit.tech = Technique::chain;
     emit.changed = false;
+    if (links == 0) {
+        // No link: the square's own run cannot be made with the digit, which
+        // one look at each run tells for all its squares and digits at once.
+        Mask out[max_len];
+        for (int c : order_) {
+            for (int r : shape.runs_of[c]) {
+                if (r < 0 || single(cand[c])) continue;
+                if (!fill_run(r, cand, out)) {
+                    emit(c, 0, [](Step&) {});
+                    return true;
+                }
+                const Run& run = shape.runs[r];
+                const int i = static_cast<int>(
+                    std::find(shape.run_cells.begin() + run.start, shape.run_cells.begin() + run.start + run.len, c) -
+                    (shape.run_cells.begin() + run.start));
+                const bool go = emit(c, out[i], [&](Step& s) { s.runs.push_back(part(r, view(r))); });
+                if (!go || broken_) return true;
+                if (first_only && emit.changed) return true;
+            }
+        }
+        return emit.changed;
+    }
     trial_ = cand;
     std::vector<int> cells;
     std::vector<Link> path;
@@ -659,7 +736,9 @@ Ladder::Outcome Ladder::close(Level top) {
     Outcome out;
     broken_ = !consistent();
     count_open();
-    for (int q = 0; q < 2; ++q) {
+    // The third queue, runs to fill exactly, only serves the expert level.
+    queues_ = top >= Level::expert ? 3 : 2;
+    for (int q = 0; q < 3; ++q) {
         queue_[q].clear();
         std::fill(queued_[q].begin(), queued_[q].end(), 0);
     }
@@ -675,7 +754,7 @@ Ladder::Outcome Ladder::close(Level top) {
     }
     // Placed digits as given count like placed ones.
     drain();
-    for (int q = 0; q < 2; ++q) {
+    for (int q = 0; q < queues_; ++q) {
         queue_[q].resize(shape.runs.size());
         std::iota(queue_[q].begin(), queue_[q].end(), 0);
         std::fill(queued_[q].begin(), queued_[q].end(), 1);
@@ -704,10 +783,33 @@ Ladder::Outcome Ladder::close(Level top) {
             drain();
             continue;
         }
-        // Expert techniques look at the whole board: only once the others are dry.
         if (top < Level::expert) break;
+        // A run that cannot be made with a digit in a square: the chain with
+        // no link, run by run as the others.
+        if (!queue_[2].empty()) {
+            const int r = queue_[2].back();
+            queue_[2].pop_back();
+            queued_[2][r] = 0;
+            Mask fit[max_len];
+            const Run& run = shape.runs[r];
+            if (!fill_run(r, cand, fit)) {
+                broken_ = true;
+                break;
+            }
+            for (int i = 0; i < run.len; ++i) {
+                const int c = shape.run_cells[run.start + i];
+                if (cand[c] & ~fit[i]) {
+                    restrict(c, fit[i]);
+                    out.level = Level::expert;
+                }
+            }
+            drain();
+            continue;
+        }
+        // Area sums and longer chains look at the whole board: only once the
+        // others are dry.
         bool changed = area(emit, false);
-        for (int links = 0; !changed && !broken_ && links <= longest_chain; ++links)
+        for (int links = 1; !changed && !broken_ && links <= std::min(chain_links, longest_chain); ++links)
             changed = chains(links, emit, false);
         if (!changed) break;
         out.level = Level::expert;
@@ -752,7 +854,7 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         // The shortest chain first: a longer one is harder to follow.
         if (top >= Level::expert) {
             changed = area(emit, true);
-            for (int links = 0; !changed && !stopped() && links <= longest_chain; ++links)
+            for (int links = 0; !changed && !stopped() && links <= std::min(chain_links, longest_chain); ++links)
                 changed = chains(links, emit, true);
         }
         if (!changed) break;

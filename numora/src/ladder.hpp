@@ -20,6 +20,9 @@ public:
 
     Shape shape;             // sums may change between runs (the generator steers them)
     std::vector<Mask> cand;  // candidates per cell; one left means placed
+    // The longest chain the expert techniques follow, in links (forced
+    // squares between the supposition and the run that cannot be made).
+    int chain_links = 3;
 
     struct Outcome {
         Level level = Level::easy;  // the hardest technique that changed anything
@@ -57,11 +60,15 @@ private:
     // square on it has both runs (area sums need that).
     std::vector<int> line_, low_, high_;
     std::array<std::vector<char>, 2> whole_line_;
+    std::array<std::vector<std::vector<int>>, 2> on_line_;  // the squares on each line
     int lines_ = 0;
+    std::vector<int> mark_;  // runs met in the block being summed, by stamp_
+    int stamp_ = 0;
     std::vector<Mask> trial_;  // chains: the candidates under the supposition
     std::vector<int> order_;  // cells in reading order: row by row, left to right
-    std::vector<int> queue_[2], stack_;
-    std::vector<char> queued_[2];
+    std::vector<int> queue_[3], stack_;
+    std::vector<char> queued_[3];
+    int queues_ = 2;  // how many of them close() keeps
     int open_ = 0;
     bool broken_ = false;
 

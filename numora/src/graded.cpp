@@ -35,8 +35,9 @@ constexpr std::size_t tries_small = 12;
 // combinations of the new sums (at most 12 x 12) when ranking changes.
 constexpr double placed_weight = 200;
 // Expert techniques join the steering once the hard ones leave at most this
-// share (one in ...) of the cells open.
+// share (one in ...) of the cells open, or this many.
 constexpr int expert_share = 8;
+constexpr int expert_open = 12;
 
 double unit(Rng& rng) {
     return static_cast<double>(rng() >> 11) * 0x1p-53;
@@ -102,7 +103,7 @@ private:
         const bool expert = level_ == Level::expert;
         Ladder::Outcome o = ladder_.close(expert ? Level::hard : level_);
         if (expert && !o.solved && !o.broken &&
-            ladder_.open_cells() * expert_share <= static_cast<int>(ladder_.cand.size()))
+            ladder_.open_cells() <= std::max(expert_open, static_cast<int>(ladder_.cand.size()) / expert_share))
             o = ladder_.close(Level::expert);
         open = o.broken ? 1 << 20 : ladder_.open_cells();
         return o;

@@ -495,7 +495,9 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
         }
     if (n == 0) return false;
     const long long rest = (outside ? cross - own : own - cross) - placed;
-    const auto why = [&](Step& s, int other) {
+    const auto why = [&](Step& s, int cell, int other) {
+        // The square's run the other way: the one that leaves the block.
+        s.runs.push_back(part(shape.runs_of[cell][dir], view(shape.runs_of[cell][dir])));
         s.area_rows = rows;
         s.area_first = a;
         s.area_last = b;
@@ -509,7 +511,7 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
     };
     if (n == 1) {
         const Mask keep = valid_digit(rest) ? digit_bit(static_cast<int>(rest)) : 0;
-        emit(unknown[0], keep, [&](Step& s) { why(s, -1); });
+        emit(unknown[0], keep, [&](Step& s) { why(s, unknown[0], -1); });
         return emit.changed;
     }
     const auto& r0 = shape.runs_of[unknown[0]];
@@ -524,7 +526,7 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
             if (valid_digit(p) && (cand[y] & digit_bit(static_cast<int>(p))) && !(shared && p == d))
                 keep |= digit_bit(d);
         }
-        if (!emit(x, keep, [&](Step& s) { why(s, y); })) break;
+        if (!emit(x, keep, [&](Step& s) { why(s, x, y); })) break;
     }
     return emit.changed;
 }

@@ -89,7 +89,8 @@ struct Step {
     //  pair_sum: the run; combos empty.
     //  crossing_combinations: the run, the combinations still possible.
     //  subset: the run; combos empty.
-    //  area_sum: none.
+    //  area_sum: the square's run that leaves the block (or crosses out of
+    //    it); combos empty.
     //  chain: the run of each link in turn, then the run that cannot be made;
     //    combos empty.
     std::vector<RunPart> runs;

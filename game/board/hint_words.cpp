@@ -207,8 +207,8 @@ std::string area_sum(const Step& s) {
         target += " and " + numora::position_text(s.squares.front()[0], s.squares.front()[1]);
     const std::string where = s.area_outside ? "outside " + the : "on " + cross + " runs that leave " + the;
     if (!s.area_placed) return out + ", which leaves " + std::to_string(s.rest_sum) + " for " + target + ", " + where;
-    return out + ", which leaves " + std::to_string(s.rest_sum + s.area_placed) + " for the squares " + where + ", " +
-           std::to_string(s.rest_sum) + " of it for " + target;
+    return out + ", which leaves " + std::to_string(s.rest_sum + s.area_placed) + " for the squares " + where + ": " +
+           std::to_string(s.area_placed) + " already placed and " + std::to_string(s.rest_sum) + " for " + target;
 }
 
 std::string chain(const Step& s) {

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
+#include "ladder.hpp"
 #include "numora/document.hpp"
 
 using namespace numora;
@@ -236,4 +238,33 @@ TEST(HintWords, ExpertStepsFoundOnAPublishedPuzzle) {
                         "this square.",
                         "3 7 must be 4: down 13 in 4 can only be made with 4 here, by the digits its other squares "
                         "can take."}));
+}
+
+// The saved position where the next step is an area sum: the published
+// puzzle above played up to it, the candidates marked as the ladder left
+// them. A hint that starts from the player's candidates says it.
+TEST(HintWords, TheSavedExpertPositionNeedsAnAreaSum) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const Document doc = parse_document(text);
+    ASSERT_FALSE(doc.candidates.empty());
+    detail::Ladder ladder(detail::shape_of(doc.board));
+    for (std::size_t c = 0; c < ladder.shape.cells.size(); ++c) {
+        const Pos& p = ladder.shape.cells[c];
+        const Number v = std::get<Number>(doc.board[p[0]][p[1]]);
+        if (v) ladder.cand[c] = detail::digit_bit(static_cast<int>(v));
+        for (const Marked& m : doc.candidates)
+            if (m.at == p) ladder.cand[c] = m.digits;
+    }
+    std::vector<Step> log;
+    ladder.walk(Level::expert, log, 1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].technique, Technique::area_sum);
+    EXPECT_EQ(board::explain(log[0]),
+              "Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, which "
+              "leaves 64 for the squares outside the rows: 55 already placed and 9 for this square.");
+    // From its digits alone the easier techniques still have work to do.
+    const auto plain = next_step(doc.board);
+    ASSERT_TRUE(plain);
+    EXPECT_LT(plain->level, Level::expert);
 }

@@ -641,37 +641,40 @@ bool Ladder::fill_run(int r, const std::vector<Mask>& cm, Mask* out) const {
     return g[0];
 }
 
-bool Ladder::refute(std::vector<int>& cells, int links, std::vector<Link>& path, int& fails) {
-    int runs[2 * (longest_chain + 1)], n = 0;
-    for (int c : cells)
-        for (int r : shape.runs_of[c])
-            if (r >= 0 && std::find(runs, runs + n, r) == runs + n) runs[n++] = r;
+// Only the runs of the square just supposed can change: every other run
+// forces what it forced before, so its links come down from the caller
+// (`pending`). Each set of links is tried once, in the order found.
+bool Ladder::refute(int cell, int links, const Link* pending, int pending_count, std::vector<Link>& path,
+                    int& fails) {
+    constexpr int most = 2 * max_len * (longest_chain + 1);
+    Link next[most];
+    int n = 0;
+    for (int i = 0; i < pending_count; ++i)
+        if (!single(trial_[pending[i].cell])) next[n++] = pending[i];
     Mask out[max_len];
-    std::vector<Link> forced;
-    for (int i = 0; i < n; ++i) {
-        const int r = runs[i];
+    for (int r : shape.runs_of[cell]) {
+        if (r < 0) continue;
         if (!fill_run(r, trial_, out)) {
             fails = r;
             return true;
         }
         if (!links) continue;
         const Run& run = shape.runs[r];
-        for (int j = 0; j < run.len; ++j) {
+        for (int j = 0; j < run.len && n < most; ++j) {
             const int c = shape.run_cells[run.start + j];
             if (single(trial_[c]) || !single(out[j])) continue;
             bool seen = false;
-            for (const Link& l : forced) seen |= l.cell == c;
-            if (!seen) forced.push_back({c, only_digit(out[j]), r});
+            for (int i = 0; i < n && !seen; ++i) seen = next[i].cell == c;
+            if (!seen) next[n++] = {c, only_digit(out[j]), r};
         }
     }
-    for (const Link& l : forced) {
+    for (int i = 0; links && i < n; ++i) {
+        const Link& l = next[i];
         const Mask was = trial_[l.cell];
         trial_[l.cell] = digit_bit(l.digit);
-        cells.push_back(l.cell);
         path.push_back(l);
-        const bool found = refute(cells, links - 1, path, fails);
+        const bool found = refute(l.cell, links - 1, next + i + 1, n - i - 1, path, fails);
         trial_[l.cell] = was;
-        cells.pop_back();
         if (found) return true;
         path.pop_back();
     }
@@ -705,17 +708,15 @@ bool Ladder::chains(int links, Emit& emit, bool first_only) {
         return emit.changed;
     }
     trial_ = cand;
-    std::vector<int> cells;
     std::vector<Link> path;
     for (int c : order_) {
         for (Mask m = cand[c]; m && !single(cand[c]); m &= m - 1) {
             const Mask bit = m & -m;
             if (!(cand[c] & bit)) continue;
             trial_[c] = bit;
-            cells.assign(1, c);
             path.clear();
             int fails = -1;
-            const bool found = refute(cells, links, path, fails);
+            const bool found = refute(c, links, nullptr, 0, path, fails);
             trial_[c] = cand[c];
             if (!found) continue;
             const bool go = emit(c, static_cast<Mask>(all_digits & ~bit), [&](Step& s) {

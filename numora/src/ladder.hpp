@@ -106,10 +106,10 @@ private:
     struct Link {
         int cell, digit, run;
     };
-    // Searches from the supposition in trial_ for a run that cannot be made
-    // after at most `links` more forced squares; the chain found is in `path`
-    // and the run that fails in `fails`.
-    bool refute(std::vector<int>& cells, int links, std::vector<Link>& path, int& fails);
+    // Searches from the supposition in trial_, `cell` the square supposed
+    // last, for a run that cannot be made after at most `links` more forced
+    // squares; the chain found is in `path` and the run that fails in `fails`.
+    bool refute(int cell, int links, const Link* pending, int pending_count, std::vector<Link>& path, int& fails);
 };
 
 }  // namespace numora::detail

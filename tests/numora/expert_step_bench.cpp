@@ -1,6 +1,6 @@
 // How long a hint takes when only an expert step is left: each step of the
 // ladder timed from the candidates the steps before it left, on expert 20 x 20
-// puzzles and the published ones up to 20 x 20. The hint the player asks for
+// puzzles, the published ones up to 20 x 20, and puzzles made with no level. The hint the player asks for
 // starts from those candidates, so the expert search is all it does.
 // Run build/tests/numora/expert_step_bench [seeds].
 #include <algorithm>
@@ -32,7 +32,9 @@ void report(const char* what, std::vector<double> t) {
     std::printf("%s: %zu expert steps, median %.3f ms, worst %.3f ms\n", what, t.size(), t[t.size() / 2], t.back());
 }
 
-std::vector<double> expert_steps(const std::vector<Board>& boards) {
+// Times each expert step; `stuck` gets the time of the last look, which
+// finds nothing, where the ladder does not finish.
+std::vector<double> expert_steps(const std::vector<Board>& boards, std::vector<double>* stuck = nullptr) {
     std::vector<double> times;
     for (const Board& b : boards) {
         detail::Ladder ladder(detail::shape_of(b));
@@ -42,7 +44,10 @@ std::vector<double> expert_steps(const std::vector<Board>& boards) {
             const std::size_t before = log.size();
             ladder.walk(Level::expert, log, 1);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            if (log.size() == before) break;
+            if (log.size() == before) {
+                if (stuck && ladder.open_cells()) stuck->push_back(ms);
+                break;
+            }
             if (log.back().level == Level::expert) times.push_back(ms);
         }
     }
@@ -65,5 +70,17 @@ int main(int argc, char** argv) {
         if (d.board.size() <= 20) published.push_back(blank(d.board));
     }
     report("published up to 20 x 20", expert_steps(published));
+    // Puzzles made without a level: some need guessing, and the search that
+    // finds no step at all is the slowest a hint can be.
+    std::vector<Board> plain;
+    for (int seed = 1; seed <= seeds; ++seed)
+        plain.push_back(blank(*gen_seeded(20, static_cast<std::uint64_t>(seed))->board));
+    std::vector<double> stuck;
+    report("made with no level, 20 x 20", expert_steps(plain, &stuck));
+    if (!stuck.empty()) {
+        std::sort(stuck.begin(), stuck.end());
+        std::printf("no step found: %zu boards, median %.3f ms, worst %.3f ms\n", stuck.size(),
+                    stuck[stuck.size() / 2], stuck.back());
+    }
     return 0;
 }

@@ -52,24 +52,6 @@ void bench_grade(const std::string& puzzles, std::ostream& out) {
     out << line("next step: %zu boards of 20 x 20, median %.3f ms, worst %.3f ms\n", hint_times.size(),
                 median(hint_times), worst(hint_times));
 
-    // Hints where an expert step comes next: each expert puzzle with the
-    // digits its grade placed before each of its expert steps.
-    std::vector<double> expert_times;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        const auto p = numora::gen_seeded(20, seed, numora::Level::expert);
-        numora::Board b = *p->board;
-        for (const numora::Pos& q : p->entry_squares) b[q[0]][q[1]] = numora::Number{0};
-        for (const numora::Step& s : numora::grade(b).log) {
-            if (s.level == numora::Level::expert) {
-                const auto t0 = Clock::now();
-                const auto step = numora::next_step(b);
-                expert_times.push_back(ms_since(t0));
-            }
-            if (s.placed) b[s.at[0]][s.at[1]] = numora::Number{s.placed};
-        }
-    }
-    out << line("next step before expert steps: %zu boards of 20 x 20, median %.3f ms, worst %.3f ms\n",
-                expert_times.size(), median(expert_times), worst(expert_times));
 }
 
 void bench_levels(std::int64_t seeds, std::ostream& out) {

@@ -44,8 +44,12 @@ enum class Technique {
     // those inside it to less, and the difference is what the one or two
     // open squares sticking out of it (or left over inside it) make.
     area_sum,
-    // expert: if this square held the digit, a short chain of runs would each
-    // force a digit into one square, until a run could not be made at all.
+    // expert: if this square held the digit, a run could not be made from
+    // the digits its squares can take: one of its own at once, or another
+    // after a short chain of runs each forcing a digit into one square.
+    // Where no simpler step is left, a chain has no link or at least three:
+    // a run fails only where it meets two supposed squares, and the shortest
+    // loop of crossing runs passes four squares.
     chain,
 };
 

@@ -186,6 +186,50 @@ std::string subset(const Step& s) {
            " between them";
 }
 
+// "rows 3 to 5", "column 2": the block an area sum is about.
+std::string lines_text(const Step& s) {
+    const std::string first = std::to_string(s.area_first + 1), last = std::to_string(s.area_last + 1);
+    if (s.area_first == s.area_last) return (s.area_rows ? "row " : "column ") + first;
+    return (s.area_rows ? "rows " : "columns ") + first + " to " + last;
+}
+
+std::string area_sum(const Step& s) {
+    const bool one = s.area_first == s.area_last;
+    const std::string the = s.area_rows ? (one ? "the row" : "the rows") : (one ? "the column" : "the columns");
+    const std::string own = s.area_rows ? "across" : "down", cross = s.area_rows ? "down" : "across";
+    const std::string total = std::to_string(s.area_total), crossing = std::to_string(s.area_cross);
+    std::string out = s.area_outside ? "the " + cross + " runs through " + lines_text(s) + " make " + crossing +
+                                           " and the " + own + " runs of " + the + " " + total
+                                     : "the " + own + " runs of " + lines_text(s) + " make " + total + " and the " +
+                                           cross + " runs wholly inside " + the + " " + crossing;
+    std::string target = "this square";
+    if (!s.squares.empty())
+        target += " and " + numora::position_text(s.squares.front()[0], s.squares.front()[1]);
+    const std::string where = s.area_outside ? "outside " + the : "on " + cross + " runs that leave " + the;
+    if (!s.area_placed) return out + ", which leaves " + std::to_string(s.rest_sum) + " for " + target + ", " + where;
+    return out + ", which leaves " + std::to_string(s.rest_sum + s.area_placed) + " for the squares " + where + ": " +
+           std::to_string(s.area_placed) + " already placed and " + std::to_string(s.rest_sum) + " for " + target;
+}
+
+std::string chain(const Step& s) {
+    const RunPart& last = s.runs.back();
+    if (s.values.empty()) {
+        if (s.placed)
+            return run_name(last.run) + " can only be made with " + std::to_string(s.placed) +
+                   " here, by the digits its other squares can take";
+        return run_name(last.run) + " cannot be made with " + either(s.removed) +
+               " here, by the digits its other squares can take";
+    }
+    std::vector<std::string> links;
+    for (std::size_t i = 0; i < s.values.size(); ++i) {
+        const std::string at = std::to_string(s.values[i]) + " at " +
+                               numora::position_text(s.squares[i][0], s.squares[i][1]);
+        links.push_back(run_name(s.runs[i].run) + " would need " + at);
+    }
+    return "if this square were " + either(s.removed) + ", " + joined(links) + ". Then " + run_name(last.run) +
+           " could not be made";
+}
+
 std::string reason(const Step& s) {
     switch (s.technique) {
         case Technique::run_combinations:
@@ -200,6 +244,10 @@ std::string reason(const Step& s) {
             return crossing_combinations(s);
         case Technique::subset:
             return subset(s);
+        case Technique::area_sum:
+            return area_sum(s);
+        case Technique::chain:
+            return chain(s);
     }
     return "";
 }

@@ -22,7 +22,7 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
     go->Bind(wxEVT_BUTTON, &size_dlg::endit, this);
 
     // After "Go!": a player who never tabs past it plays Medium.
-    levels = make_menu_list(this, "Difficulty.", {"Easy.", "Medium.", "Hard."});
+    levels = make_menu_list(this, "Difficulty.", {"Easy.", "Medium.", "Hard.", "Expert."});
     menu_select_row(levels, 1);
 
     // The sizes give way to the rest: the whole dialog stays on the screen,
@@ -63,6 +63,7 @@ numora::Level size_dlg::level() const {
     switch (menu_selected_row(levels)) {
         case 0: return numora::Level::easy;
         case 2: return numora::Level::hard;
+        case 3: return numora::Level::expert;
         default: return numora::Level::medium;
     }
 }

@@ -21,7 +21,7 @@ void bench_grade(const std::string& puzzles, std::ostream& out) {
     std::ifstream f(puzzles);
     if (!f) throw UsageError("cannot read '" + puzzles + "'");
     std::vector<double> times;
-    std::array<int, 4> by_level{};
+    std::array<int, 5> by_level{};
     std::string text;
     while (std::getline(f, text)) {
         if (text.empty()) continue;
@@ -32,8 +32,8 @@ void bench_grade(const std::string& puzzles, std::ostream& out) {
         ++by_level[static_cast<int>(g.level)];
     }
     out << line(
-        "grade: %zu puzzles, median %.3f ms, worst %.3f ms; easy %d, medium %d, hard %d, guessing %d\n",
-        times.size(), median(times), worst(times), by_level[0], by_level[1], by_level[2], by_level[3]);
+        "grade: %zu puzzles, median %.3f ms, worst %.3f ms; easy %d, medium %d, hard %d, expert %d, guessing %d\n",
+        times.size(), median(times), worst(times), by_level[0], by_level[1], by_level[2], by_level[3], by_level[4]);
 
     // Hints on 20 x 20 boards part filled with the solution's digits.
     std::vector<double> hint_times;
@@ -51,12 +51,14 @@ void bench_grade(const std::string& puzzles, std::ostream& out) {
     }
     out << line("next step: %zu boards of 20 x 20, median %.3f ms, worst %.3f ms\n", hint_times.size(),
                 median(hint_times), worst(hint_times));
+
 }
 
 void bench_levels(std::int64_t seeds, std::ostream& out) {
     out << "generate by level: " << seeds << " seeds per size (ms; share = number cells / all cells)\n";
     out << " level  size   median     worst   share\n";
-    for (numora::Level level : {numora::Level::easy, numora::Level::medium, numora::Level::hard})
+    for (numora::Level level :
+         {numora::Level::easy, numora::Level::medium, numora::Level::hard, numora::Level::expert})
         for (int n : {5, 7, 10, 12, 15, 20}) {
             std::vector<double> times, shares;
             for (std::int64_t s = 0; s < seeds; ++s) {

@@ -33,7 +33,8 @@ int generate(const Args& args, std::ostream& out) {
             if (l == "easy") level = numora::Level::easy;
             else if (l == "medium") level = numora::Level::medium;
             else if (l == "hard") level = numora::Level::hard;
-            else throw UsageError("--level is easy, medium or hard, not '" + std::string(l) + "'");
+            else if (l == "expert") level = numora::Level::expert;
+            else throw UsageError("--level is easy, medium, hard or expert, not '" + std::string(l) + "'");
         } else if (a == "--seed" || a == "--count") {
             if (i + 1 == args.size()) throw UsageError(std::string(a) + " needs a value");
             const std::int64_t v = parse_int(args[++i], a);

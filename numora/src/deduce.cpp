@@ -15,6 +15,9 @@ Level level_of(Technique t) {
         case Technique::crossing_combinations:
         case Technique::subset:
             return Level::hard;
+        case Technique::area_sum:
+        case Technique::chain:
+            return Level::expert;
     }
     return Level::guessing;
 }
@@ -33,6 +36,10 @@ const char* name_of(Technique t) {
             return "crossing combinations";
         case Technique::subset:
             return "subset";
+        case Technique::area_sum:
+            return "area sum";
+        case Technique::chain:
+            return "chain";
     }
     return "?";
 }
@@ -45,6 +52,8 @@ const char* name_of(Level l) {
             return "medium";
         case Level::hard:
             return "hard";
+        case Level::expert:
+            return "expert";
         case Level::guessing:
             return "guessing";
     }
@@ -54,7 +63,7 @@ const char* name_of(Level l) {
 Grade grade(const Board& puzzle) {
     detail::Ladder ladder(detail::shape_of(puzzle));
     Grade g;
-    const auto out = ladder.walk(Level::hard, g.log);
+    const auto out = ladder.walk(Level::expert, g.log);
     g.level = out.solved ? out.level : Level::guessing;
     g.steps = static_cast<int>(g.log.size());
     return g;
@@ -89,7 +98,7 @@ std::optional<Step> next_step(const Board& board, const std::vector<Marked>& can
     std::vector<Step> log;
     for (;;) {
         const std::size_t before = log.size();
-        ladder.walk(Level::hard, log, 1);
+        ladder.walk(Level::expert, log, 1);
         if (log.size() == before) return std::nullopt;
         const Step& s = log.back();
         if (s.placed || !pinned[index[s.at[0]][s.at[1]]]) return s;

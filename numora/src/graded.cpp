@@ -17,15 +17,15 @@ namespace {
 
 using namespace detail;
 
-// Steering knobs per level (easy, medium, hard), set by measurement
+// Steering knobs per level (easy, medium, hard, expert), set by measurement
 // (numora bench --levels).
 constexpr int refills_per_layout = 3;
-constexpr std::size_t tries_per_step[] = {6, 4, 4};  // candidate changes judged by the ladder
-constexpr int stall_steps[] = {15, 25, 25};          // steps without progress before a random change
+constexpr std::size_t tries_per_step[] = {6, 4, 4, 4};  // candidate changes judged by the ladder
+constexpr int stall_steps[] = {15, 25, 25, 25};          // steps without progress before a random change
 // Steps allowed per fill, per cell. Most fills that succeed do so within a
 // fraction of this; the rest wander far longer, and a fresh fill is cheaper.
-constexpr int steps_per_cell[] = {1, 1, 1};
-constexpr int polish_per_cell[] = {1, 1, 1};  // polishing changes before steering, per cell
+constexpr int steps_per_cell[] = {1, 1, 1, 1};
+constexpr int polish_per_cell[] = {1, 1, 1, 1};  // polishing changes before steering, per cell
 constexpr std::size_t tabu_length = 6;
 // The smallest boards have one layout, one dense block where few fills work;
 // judging is cheap there, so more changes are judged per step.
@@ -34,6 +34,10 @@ constexpr std::size_t tries_small = 12;
 // How much a cell the easy technique places at once outweighs the
 // combinations of the new sums (at most 12 x 12) when ranking changes.
 constexpr double placed_weight = 200;
+// Expert techniques join the steering once the hard ones leave at most this
+// share (one in ...) of the cells open, or this many.
+constexpr int expert_share = 8;
+constexpr int expert_open = 12;
 
 double unit(Rng& rng) {
     return static_cast<double>(rng() >> 11) * 0x1p-53;
@@ -42,7 +46,11 @@ double unit(Rng& rng) {
 class GradedMaker {
 public:
     GradedMaker(const Layout& white, Level level, Rng& rng)
-        : ladder_(shape_of(white)), level_(level), rng_(rng) {}
+        : ladder_(shape_of(white)), level_(level), rng_(rng) {
+        // Steering judges thousands of candidate changes: chains with links
+        // cost too much there, and puzzles that need none are still expert.
+        ladder_.chain_links = 0;
+    }
 
     const Shape& shape() const { return ladder_.shape; }
 
@@ -87,9 +95,16 @@ private:
     // its combinations holding them leave for its open cells.
     std::vector<Mask> placed_, live_;
 
+    // Expert steers as hard does, the whole-board techniques tried only
+    // where hard ones leave few squares open: they cost far more, and a
+    // puzzle far from solved gains little from them.
     Ladder::Outcome judge(int& open) {
         ladder_.reset();
-        const Ladder::Outcome o = ladder_.close(level_);
+        const bool expert = level_ == Level::expert;
+        Ladder::Outcome o = ladder_.close(expert ? Level::hard : level_);
+        if (expert && !o.solved && !o.broken &&
+            ladder_.open_cells() <= std::max(expert_open, static_cast<int>(ladder_.cand.size()) / expert_share))
+            o = ladder_.close(Level::expert);
         open = o.broken ? 1 << 20 : ladder_.open_cells();
         return o;
     }

@@ -4,6 +4,7 @@
 // since every technique only ever gains ground as candidates shrink.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     Shape shape;             // sums may change between runs (the generator steers them)
     std::vector<Mask> cand;  // candidates per cell; one left means placed
+    // The longest chain the expert techniques follow, in links (forced
+    // squares between the supposition and the run that cannot be made).
+    int chain_links = 3;
 
     struct Outcome {
         Level level = Level::easy;  // the hardest technique that changed anything
@@ -51,9 +55,20 @@ private:
     struct LogEmit;
 
     std::vector<char> across_;
+    // Where each run lies: its line (row for across, column for down) and the
+    // first and last line it crosses the other way; per line, whether every
+    // square on it has both runs (area sums need that).
+    std::vector<int> line_, low_, high_;
+    std::array<std::vector<char>, 2> whole_line_;
+    std::array<std::vector<std::vector<int>>, 2> on_line_;  // the squares on each line
+    int lines_ = 0;
+    std::vector<int> mark_;  // runs met in the block being summed, by stamp_
+    int stamp_ = 0;
+    std::vector<Mask> trial_;  // chains: the candidates under the supposition
     std::vector<int> order_;  // cells in reading order: row by row, left to right
-    std::vector<int> queue_[2], stack_;
-    std::vector<char> queued_[2];
+    std::vector<int> queue_[3], stack_;
+    std::vector<char> queued_[3];
+    int queues_ = 2;  // how many of them close() keeps
     int open_ = 0;
     bool broken_ = false;
 
@@ -74,6 +89,27 @@ private:
     bool medium(int run, const View& v, Emit& emit, Technique t);
     template <class Emit>
     bool hard(int run, const View& v, Emit& emit, Technique t);
+    // Expert: every block of lines, fewest lines first; with `first_only`,
+    // stops after the first block that changed anything.
+    template <class Emit>
+    bool area(Emit& emit, bool first_only);
+    template <class Emit>
+    bool area_block(bool rows, int a, int b, bool outside, Emit& emit);
+    // Chains of exactly `links` links, for every square and digit.
+    template <class Emit>
+    bool chains(int links, Emit& emit, bool first_only);
+
+    // The digits each open square of the run can take in some way of making
+    // the run from `cm` (out[i] for the run's i-th square; placed squares
+    // keep theirs); false when there is no way.
+    bool fill_run(int run, const std::vector<Mask>& cm, Mask* out) const;
+    struct Link {
+        int cell, digit, run;
+    };
+    // Searches from the supposition in trial_, `cell` the square supposed
+    // last, for a run that cannot be made after at most `links` more forced
+    // squares; the chain found is in `path` and the run that fails in `fails`.
+    bool refute(int cell, int links, const Link* pending, int pending_count, std::vector<Link>& path, int& fails);
 };
 
 }  // namespace numora::detail

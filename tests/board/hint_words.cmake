@@ -2,3 +2,5 @@
 add_unit_test(hint_words_test hint_words_test.cpp ${PROJECT_SOURCE_DIR}/game/board/hint_words.cpp)
 target_include_directories(hint_words_test PRIVATE ${PROJECT_SOURCE_DIR}/game)
 target_link_libraries(hint_words_test PRIVATE numora)
+# The ladder itself, to start a hint from a saved game's candidates.
+target_include_directories(hint_words_test PRIVATE ${PROJECT_SOURCE_DIR}/numora/src)

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+
+#include "ladder.hpp"
+#include "numora/document.hpp"
 
 using namespace numora;
 
@@ -161,4 +166,105 @@ TEST(HintWords, EachTechniqueWordForWord) {
         EXPECT_EQ(board::explain(c.s), c.said);
         EXPECT_EQ(board::explain_at(c.s), c.said_at);
     }
+}
+
+TEST(HintWords, ExpertTechniquesWordForWord) {
+    using T = Technique;
+    const auto area = [](Pos at, DigitSet removed, DigitSet left, RunPart run, bool rows, int first, int last,
+                         bool outside, int total, int cross, int placed, int rest) {
+        Step s = step(T::area_sum, at, removed, left, {run});
+        s.area_rows = rows, s.area_first = first, s.area_last = last, s.area_outside = outside;
+        s.area_total = total, s.area_cross = cross, s.area_placed = placed;
+        s.rest_sum = rest, s.rest_length = 1;
+        return s;
+    };
+    const DigitSet all = 0x1ff;
+    Step inside_one = area({3, 4}, all & ~set({7}), set({7}), {down(3, 2, 16, 3), {}, 0}, true, 3, 4, false, 41,
+                           34, 0, 7);
+    Step outside_pair = area({6, 1}, set({1, 2}), set({3, 4, 5}), {across(4, 1, 12, 3), {}, 0}, false, 5, 5,
+                             true, 20, 31, 0, 11);
+    outside_pair.squares = {{6, 8}}, outside_pair.rest_length = 2;
+    Step placed = area({9, 5}, all & ~set({9}), set({9}), {down(9, 2, 24, 4), {}, set({8})}, true, 3, 4, true,
+                       85, 149, 55, 9);
+    Step no_link = step(T::chain, {5, 1}, set({7}), set({1, 2, 4}), {{down(5, 0, 18, 5), {}, 0}});
+    Step no_link_placed = step(T::chain, {2, 6}, set({1, 3}), set({4}), {{down(2, 2, 13, 4), {}, set({6})}});
+    Step links = step(T::chain, {2, 5}, set({5}), set({2, 7}),
+                      {{across(1, 5, 26, 4), {}, 0}, {down(2, 1, 28, 7), {}, 0}, {across(1, 6, 31, 7), {}, 0}});
+    links.squares = {{3, 5}, {2, 6}}, links.values = {4, 4};
+
+    const struct {
+        Step s;
+        const char* said_at;
+    } cases[] = {
+        {inside_one,
+         "4 5 must be 7: the across runs of rows 4 to 5 make 41 and the down runs wholly inside the rows 34, which "
+         "leaves 7 for this square, on down runs that leave the rows."},
+        {outside_pair,
+         "7 2 cannot be 1 or 2: the across runs through column 6 make 31 and the down runs of the column 20, which "
+         "leaves 11 for this square and 7 9, outside the column."},
+        {placed,
+         "10 6 must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, which "
+         "leaves 64 for the squares outside the rows: 55 already placed and 9 for this square."},
+        {no_link,
+         "6 2 cannot be 7: down 18 in 5 cannot be made with 7 here, by the digits its other squares can take."},
+        {no_link_placed,
+         "3 7 must be 4: down 13 in 4 can only be made with 4 here, by the digits its other squares can take."},
+        {links,
+         "3 6 cannot be 5: if this square were 5, across 26 in 4 would need 4 at 4 6, and down 28 in 7 would need "
+         "4 at 3 7. Then across 31 in 7 could not be made."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(board::explain_at(c.s), c.said_at);
+    EXPECT_EQ(board::explain(links),
+              "Not 5: if this square were 5, across 26 in 4 would need 4 at 4 6, and down 28 in 7 would need 4 at 3 "
+              "7. Then across 31 in 7 could not be made.");
+}
+
+// The expert steps as the ladder finds them on a published 12 x 12 puzzle,
+// where the easier techniques run dry.
+TEST(HintWords, ExpertStepsFoundOnAPublishedPuzzle) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/published.jsonl");
+    std::string line;
+    for (int i = 0; i < 20; ++i) std::getline(f, line);
+    Board b = parse_document(line).board;
+    for (auto& column : b)
+        for (auto& cell : column)
+            if (is_number(cell)) cell = Number{0};
+    std::vector<std::string> said;
+    for (const Step& s : grade(b).log)
+        if (s.level == Level::expert && said.size() < 2) said.push_back(board::explain_at(s));
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "10 6 must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the "
+                        "rows 85, which leaves 64 for the squares outside the rows: 55 already placed and 9 for "
+                        "this square.",
+                        "3 7 must be 4: down 13 in 4 can only be made with 4 here, by the digits its other squares "
+                        "can take."}));
+}
+
+// The saved position where the next step is an area sum: the published
+// puzzle above played up to it, the candidates marked as the ladder left
+// them. A hint that starts from the player's candidates says it.
+TEST(HintWords, TheSavedExpertPositionNeedsAnAreaSum) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const Document doc = parse_document(text);
+    ASSERT_FALSE(doc.candidates.empty());
+    detail::Ladder ladder(detail::shape_of(doc.board));
+    for (std::size_t c = 0; c < ladder.shape.cells.size(); ++c) {
+        const Pos& p = ladder.shape.cells[c];
+        const Number v = std::get<Number>(doc.board[p[0]][p[1]]);
+        if (v) ladder.cand[c] = detail::digit_bit(static_cast<int>(v));
+        for (const Marked& m : doc.candidates)
+            if (m.at == p) ladder.cand[c] = m.digits;
+    }
+    std::vector<Step> log;
+    ladder.walk(Level::expert, log, 1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].technique, Technique::area_sum);
+    EXPECT_EQ(board::explain(log[0]),
+              "Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, which "
+              "leaves 64 for the squares outside the rows: 55 already placed and 9 for this square.");
+    // From its digits alone the easier techniques still have work to do.
+    const auto plain = next_step(doc.board);
+    ASSERT_TRUE(plain);
+    EXPECT_LT(plain->level, Level::expert);
 }

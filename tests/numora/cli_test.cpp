@@ -224,3 +224,23 @@ TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
     // Nothing left to find on a solved board.
     EXPECT_EQ(run("hint -", numora::to_json_text({answer.solution, 9, {10, 10}, {}})).out, "no step\n");
 }
+
+// The tool makes puzzles at each level by name, and grade agrees with it.
+TEST(Cli, GenerateByLevelGradesAtThatLevel) {
+    for (const char* level : {"easy", "medium", "hard", "expert"}) {
+        const Ran gen = run(std::string("generate 9 --seed 3 --level ") + level);
+        ASSERT_EQ(gen.status, 0) << level << ": " << gen.err;
+        const Ran graded = run("grade", gen.out);
+        ASSERT_EQ(graded.status, 0) << graded.err;
+        const std::vector<std::string> out = lines(graded.out);
+        ASSERT_EQ(out.size(), 2u) << graded.out;
+        EXPECT_TRUE(out[0].starts_with(std::string(level) + " ")) << out[0];
+        const std::string counts = "1 puzzles: easy 0, medium 0, hard 0, expert 0, guessing 0";
+        std::string want = counts;
+        want.replace(want.find(std::string(level) + " 0") + std::string(level).size() + 1, 1, "1");
+        EXPECT_EQ(out[1], want);
+    }
+    const Ran bad = run("generate 9 --level guessing");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "numora: --level is easy, medium, hard or expert, not 'guessing'\n");
+}

@@ -20,6 +20,9 @@ std::vector<Document> read_jsonl(const std::string& name) {
     return docs;
 }
 
+// The longest chain a hint says, in links.
+constexpr std::size_t longest = 3;
+
 DigitSet bit(int d) {
     return static_cast<DigitSet>(1u << (d - 1));
 }
@@ -39,7 +42,9 @@ Board tiny(Number a = 0, Number b = 0, Number c = 0, Number d = 0) {
 TEST(Deduce, PublishedPuzzlesAreGradedBySoundSteps) {
     const std::vector<Document> docs = read_jsonl("published.jsonl");
     ASSERT_EQ(docs.size(), 499u);
-    std::array<int, 4> by_level{};
+    std::array<int, 5> by_level{};
+    std::array<int, longest + 2> chains{};  // by links
+    int areas = 0;
     for (std::size_t i = 0; i < docs.size(); ++i) {
         const Board& b = docs[i].board;
         const Grade g = grade(b);
@@ -54,12 +59,28 @@ TEST(Deduce, PublishedPuzzlesAreGradedBySoundSteps) {
                 ASSERT_EQ(s.placed, digit) << "puzzle " << i;
             }
             ASSERT_EQ(s.level, level_of(s.technique));
-            ASSERT_LE(s.level, g.level == Level::guessing ? Level::hard : g.level);
+            ASSERT_LE(s.level, g.level == Level::guessing ? Level::expert : g.level);
             ASSERT_FALSE(s.runs.empty());
+            if (s.technique == Technique::chain) {
+                // A link is a run forcing a digit into a square; then the run that fails.
+                ASSERT_LE(s.values.size(), longest) << "puzzle " << i;
+                ASSERT_EQ(s.squares.size(), s.values.size());
+                ASSERT_EQ(s.runs.size(), s.values.size() + 1);
+                ++chains[s.values.size()];
+            }
+            if (s.technique == Technique::area_sum) {
+                ASSERT_LE(s.squares.size(), 1u);
+                ASSERT_EQ(s.rest_length, static_cast<int>(s.squares.size()) + 1);
+                ++areas;
+            }
         }
     }
-    // Known answer: the published set by level.
-    EXPECT_EQ(by_level, (std::array<int, 4>{114, 289, 50, 46}));
+    // Known answer: the published set by level, none left to guessing.
+    EXPECT_EQ(by_level, (std::array<int, 5>{114, 289, 50, 46, 0}));
+    // Each expert technique does its part.
+    EXPECT_GT(areas, 0);
+    EXPECT_GT(chains[0], 0);
+    EXPECT_GT(chains[longest], 0);
 }
 
 TEST(Deduce, KnownGrades) {

@@ -63,7 +63,7 @@ bool propagation_solves(const Board& b) {
 }  // namespace
 
 TEST(Graded, UniqueSymmetricAndGradedAtTheLevelAsked) {
-    for (Level level : {Level::easy, Level::medium, Level::hard})
+    for (Level level : {Level::easy, Level::medium, Level::hard, Level::expert})
         for (int n : {7, 12, 20})
             for (std::uint64_t seed : {1, 2}) {
                 SCOPED_TRACE(testing::Message() << name_of(level) << " size " << n << " seed " << seed);

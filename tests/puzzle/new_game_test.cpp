@@ -117,7 +117,10 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
     const struct {
         int downs;  // from Medium
         numora::Level level;
-    } cases[] = {{-1, numora::Level::easy}, {1, numora::Level::hard}, {0, numora::Level::medium}};
+    } cases[] = {{-1, numora::Level::easy},
+                 {1, numora::Level::hard},
+                 {2, numora::Level::expert},
+                 {0, numora::Level::medium}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.downs);
         levels.clear();
@@ -127,10 +130,11 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->GetColumn(0)->GetTitle(), "Difficulty.");
             EXPECT_EQ(gt::accessible_name(list), "Difficulty.");
-            ASSERT_EQ(list->GetItemCount(), 3);
+            ASSERT_EQ(list->GetItemCount(), 4);
             EXPECT_EQ(list->GetTextValue(0, 0), "Easy.");
             EXPECT_EQ(list->GetTextValue(1, 0), "Medium.");
             EXPECT_EQ(list->GetTextValue(2, 0), "Hard.");
+            EXPECT_EQ(list->GetTextValue(3, 0), "Expert.");
             EXPECT_EQ(list->GetSelectedRow(), 1);
             gt::press(WXK_DOWN);  // 6x6 in the size list
             gt::press(WXK_TAB);   // Go!

@@ -97,7 +97,7 @@ TEST_F(WindowsLists, TheSizeDialogOffersEverySizeAndMediumByDefault) {
     EXPECT_EQ(rows_of(dlg->bmenu), sizes);
     EXPECT_EQ(menu_current_row(dlg->bmenu), 0);
     EXPECT_EQ(accessible_name(dlg->bmenu), L"Board size.");
-    EXPECT_EQ(rows_of(dlg->levels), (std::vector<wxString>{"Easy.", "Medium.", "Hard."}));
+    EXPECT_EQ(rows_of(dlg->levels), (std::vector<wxString>{"Easy.", "Medium.", "Hard.", "Expert."}));
     EXPECT_EQ(accessible_name(dlg->levels), L"Difficulty.");
     EXPECT_EQ(dlg->level(), numora::Level::medium);
     dlg->Destroy();

@@ -18,7 +18,7 @@ namespace numora {
 using DigitSet = std::uint16_t;
 
 // The levels a puzzle is graded at: the hardest technique its solution needs.
-enum class Level { easy, medium, hard, guessing };
+enum class Level { easy, medium, hard, expert, guessing };
 
 // The techniques, easiest first. Each step changes one square.
 enum class Technique {
@@ -40,11 +40,23 @@ enum class Technique {
     // hard: two to four open squares of a run that can hold only as many
     // digits between them keep those digits from the run's other squares.
     subset,
+    // expert: a block of whole rows (or columns) holds what its across (down)
+    // runs add up to; the runs the other way that cross it add up to more, or
+    // those inside it to less, and the difference is what the one or two
+    // open squares sticking out of it (or left over inside it) make.
+    area_sum,
+    // expert: if this square held the digit, a run could not be made from
+    // the digits its squares can take: one of its own at once, or another
+    // after a short chain of runs each forcing a digit into one square.
+    // Where no simpler step is left, a chain has no link or at least three:
+    // a run fails only where it meets two supposed squares, and the shortest
+    // loop of crossing runs passes four squares.
+    chain,
 };
 
 Level level_of(Technique t);
 const char* name_of(Technique t);  // "run combinations", ...
-const char* name_of(Level l);      // "easy", "medium", "hard", "guessing"
+const char* name_of(Level l);      // "easy", "medium", "hard", "expert", "guessing"
 
 // A run named as the player finds it: by the clue square that heads it.
 struct RunId {
@@ -82,6 +94,10 @@ struct Step {
     //  pair_sum: the run; combos empty.
     //  crossing_combinations: the run, the combinations still possible.
     //  subset: the run; combos empty.
+    //  area_sum: the square's run that leaves the block (or crosses out of
+    //    it); combos empty.
+    //  chain: the run of each link in turn, then the run that cannot be made;
+    //    combos empty.
     std::vector<RunPart> runs;
     int rest_sum = 0;     // remaining_sum, pair_sum: what the run's open squares make
     int rest_length = 0;  // ... and how many they are
@@ -92,8 +108,23 @@ struct Step {
     //  subset: the digits the squares hold between them.
     DigitSet digits = 0;
     //  remaining_sum: the run's other open squares; pair_sum: the other open
-    //  square; subset: the squares holding `digits`.
+    //  square; subset: the squares holding `digits`; area_sum: the other open
+    //  square that makes `rest_sum` with this one, if any; chain: the square
+    //  of each link in turn.
     std::vector<Pos> squares;
+    //  chain: the digit each link forces into its square.
+    std::vector<int> values;
+    //  area_sum: the block of lines, rows (y) or columns (x), first to last,
+    //  counted from 0; `rest_sum` is what this square (and `squares`) make.
+    bool area_rows = true;
+    int area_first = 0, area_last = 0;
+    //  ... whether the squares stick out of the block (else they are inside
+    //  it, on runs the other way that leave it); the block's own runs' total
+    //  (across runs for rows); the other way's runs' total (through the block
+    //  when outside, wholly inside it when not); and the digits already
+    //  placed among the squares counted with this one.
+    bool area_outside = false;
+    int area_total = 0, area_cross = 0, area_placed = 0;
     bool operator==(const Step&) const = default;
 };
 
@@ -123,7 +154,7 @@ std::optional<Step> next_step(const Board& board, const std::vector<Marked>& can
 
 // Unique, symmetric puzzles that the ladder solves with no guessing, needing
 // that level's techniques and none harder (at least one step at the level for
-// medium and hard). Throws std::invalid_argument for n outside 5..20 or for
+// medium, hard and expert). Throws std::invalid_argument for n outside 5..20 or for
 // Level::guessing.
 std::unique_ptr<Numora> gen_random(int n, Level level);
 std::unique_ptr<Numora> gen_seeded(int n, std::uint64_t seed, Level level);

@@ -1,5 +1,7 @@
 #include "numora/deduce.hpp"
 
+#include <algorithm>
+
 #include "ladder.hpp"
 
 namespace numora {
@@ -51,11 +53,31 @@ const char* name_of(Level l) {
     return "?";
 }
 
-Grade grade(const Board& puzzle) {
+Grade grade(const Board& puzzle, std::uint64_t work_limit) {
     detail::Ladder ladder(detail::shape_of(puzzle));
     Grade g;
-    const auto out = ladder.walk(Level::hard, g.log);
-    g.level = out.solved ? out.level : Level::guessing;
+    // Each step looks the board over again from its start, so the work grows
+    // with the steps times the squares: walked a few steps at a time, the
+    // budget is checked between them (a walk picks up where the last stopped).
+    constexpr std::size_t chunk = 16;
+    const std::uint64_t per_step = ladder.shape.cells.size() + ladder.shape.runs.size() + 1;
+    Level level = Level::easy;
+    for (;;) {
+        const std::size_t before = g.log.size();
+        const auto out = ladder.walk(Level::hard, g.log, chunk);
+        const std::size_t taken = g.log.size() - before;
+        if (taken) level = std::max(level, out.level);
+        g.work += (taken + 1) * per_step;
+        if (taken < chunk || out.broken || out.solved) {
+            g.level = out.solved ? level : Level::guessing;
+            break;
+        }
+        if (work_limit && g.work > work_limit) {
+            g.decided = false;
+            g.level = Level::guessing;
+            break;
+        }
+    }
     g.steps = static_cast<int>(g.log.size());
     return g;
 }

@@ -99,8 +99,10 @@ public:
     void savegame(wxCommandEvent& event);
     void loadgame();
     void resume();  // the game kept by autosave(), without a file dialog
-    // Writes the game in play where resume() finds it; silent on failure.
+    // Writes the game in play where resume() finds it; a failure is told
+    // once per game.
     void autosave();
+    bool keep_failure_told = false;  // reset by run_game for each game
 
     // Screen fields.
     wxPanel* panel = nullptr;

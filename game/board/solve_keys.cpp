@@ -20,7 +20,13 @@ void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numo
 
 void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
 
-void Mywin::check(wxCommandEvent&) { speak(board::check_text(numora::check_board(*board, solution()))); }
+void Mywin::check(wxCommandEvent&) {
+    const numora::Board* one = solution();
+    speak(board::check_text(numora::check_board(*board, one)));
+    // By the rules alone nothing may be wrong yet on a board that can never
+    // be finished: the solver has shown it, and the player should know.
+    if (answer->decided && answer->count == 0) speak("This board has no solution.");
+}
 
 namespace {
 

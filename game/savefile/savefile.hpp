@@ -58,7 +58,7 @@ inline constexpr std::size_t max_board_side = 50;
 enum class Fault {
     none,
     silent,       // the load is dropped without a word, as for an unreadable file
-    not_a_board,  // "board" is not a non-empty square of cells: the player is told
+    not_a_board,  // "board" is not a non-empty square of cells with an entry square: the player is told
 };
 
 struct Game {

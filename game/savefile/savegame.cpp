@@ -82,6 +82,9 @@ void Mywin::play(savefile::Game&& game) {
     marks.reset(board->size());
     marks.load(game.candidates);
     run_game();
+    // Saved the moment it was full and right (by a copy made before the
+    // last digit, or by hand): over, as if that digit had just been placed.
+    complete();
 }
 
 // A failed write is told once per game, after the move's own words: the

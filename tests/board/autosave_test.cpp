@@ -101,6 +101,9 @@ TEST_F(Kept, TheMenuOffersResumeGameOnlyForAPlayableKeptGame) {
         {"a board the puzzle module refuses",
          R"({"board": [[1, 2], [3, 4]], "difficulty": 9, "size": [2, 2]})", false},
         {"a game", small_game.c_str(), true},
+        {"a board with no entry square",
+         R"({"board": [[null, null, null], [null, null, null], [null, null, null]], "difficulty": 9, "size": [3, 3]})",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +194,28 @@ TEST_F(Kept, TheSolvingMoveDeletesTheFile) {
     go(1, 2);
     gt::press('3');
     ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+}
+
+// A game kept the moment it was full and right (by hand, or by a copy of
+// the game started before the last digit) is over when it is resumed, as
+// when that digit is placed.
+TEST_F(Kept, AResumedBoardThatIsSolvedEndsAsACompletedGame) {
+    numora::Document solved = numora::parse_document(small_game);
+    solved.board[2][1] = numora::Number{7};
+    solved.board[1][2] = numora::Number{3};
+    write_file(path, numora::to_json_text(solved));
+    open();
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    ASSERT_EQ(rows().front(), "Resume Game.");
+    gt::press(WXK_RETURN);
+    ASSERT_TRUE(gt::wait_until([&] { return dialogs.shown.size() == 1 && win->items != nullptr; }))
+        << "no completion box, or no main menu after it";
+    EXPECT_EQ(dialogs.shown[0].message, "You completed the board! What a genius!");
+    EXPECT_EQ(dialogs.shown[0].title, "Oh, wow!");
+    EXPECT_EQ(win->grid, nullptr);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
 }

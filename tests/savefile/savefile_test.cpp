@@ -59,9 +59,17 @@ std::string get(const std::string& path) {
 
 // A saved game whose n x n board holds only blank cells: a board the puzzle
 // module accepts at any size.
+// Blank but for a 3 x 3 puzzle in its corner: the least a board needs to be
+// played.
 std::string blank_board(std::size_t n) {
     numora::Document doc;
     doc.board.assign(n, numora::Column(n, numora::Cell{numora::Blank{}}));
+    doc.board[0][1] = numora::Clue{8, 0};
+    doc.board[0][2] = numora::Clue{12, 0};
+    doc.board[1][0] = numora::Clue{0, 4};
+    doc.board[2][0] = numora::Clue{0, 16};
+    for (std::size_t x : {1, 2})
+        for (std::size_t y : {1, 2}) doc.board[x][y] = numora::Number{0};
     doc.size = {static_cast<numora::Number>(n), static_cast<numora::Number>(n)};
     return numora::to_json_text(doc);
 }
@@ -137,6 +145,9 @@ TEST(ReadGame, TellsThePlayerOnlyAboutABoardThatIsNoBoard) {
         {R"({"board": [[1.5]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
         {R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
         {blank_board(savefile::max_board_side + 1), Fault::not_a_board},  // too large to play
+        // Nothing to play on: no entry square.
+        {R"({"board": [[null, null, null], [null, null, null], [null, null, null]], "difficulty": 9, "size": [3, 3]})",
+         Fault::not_a_board},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 120));

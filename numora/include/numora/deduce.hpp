@@ -110,9 +110,10 @@ struct Grade {
 // square of its size. 0 means no budget; past it the grade is undecided.
 Grade grade(const Board& puzzle, std::uint64_t work_limit = 0);
 
-// The budget of numora grade: every board the game loads (side up to 50)
-// is graded within it, in a fraction of a second.
-inline constexpr std::uint64_t grade_work_limit = 100'000'000;
+// The budget of numora grade: boards of side 50 tiled from generated puzzles
+// take about a quarter of it (numora bench --grade), a second or less; at
+// side 100 and more the grade stops at it, undecided, within about as long.
+inline constexpr std::uint64_t grade_work_limit = 20'000'000;
 
 // The next step from the board as it stands: the player's digits taken as
 // given, every empty (0) square starting from all nine digits. Nothing when

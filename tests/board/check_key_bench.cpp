@@ -74,20 +74,23 @@ double key_to_speech(int keycode) {
     return said == Clock::time_point{} ? -1 : std::chrono::duration<double, std::milli>(said - start).count();
 }
 
+// The first board is 5 x 5: what the key's way to the game and the speech
+// sink cost on their own, whatever the key asks.
 TEST(CheckKeyBench, KOnA50By50Board) {
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    for (std::uint64_t seed = 0; seed <= 3; ++seed) {
+        const int side = seed ? 50 : 5;
         auto* win = new Mywin(nullptr, "Numora. By Orvane.");
-        win->board = std::make_shared<numora::Board>(dense(50, seed));
-        win->kak = std::make_shared<numora::Numora>(50, win->board);
-        win->size = {50, 50};
-        win->marks.reset(50);
+        win->board = std::make_shared<numora::Board>(dense(side, seed));
+        win->kak = std::make_shared<numora::Numora>(side, win->board);
+        win->size = {side, side};
+        win->marks.reset(side);
         win->run_game();
         gt::focus(win);
         const double k_first = key_to_speech('K');  // the solver may still be at work
         gt::pump(300);
         const double n = key_to_speech('N');
         const double k_again = key_to_speech('K');
-        std::printf("board %llu (%zu entry squares): first K %.1f ms, N %.1f ms, K again %.1f ms\n",
+        std::printf("side %d, board %llu (%zu entry squares): first K %.1f ms, N %.1f ms, K again %.1f ms\n", side,
                     static_cast<unsigned long long>(seed), win->kak->entry_squares.size(), k_first, n, k_again);
         std::fflush(stdout);
         EXPECT_GE(k_first, 0);

@@ -1,13 +1,46 @@
 #include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/snglinst.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "shell/mywin.hpp"
+#include "ui/speak.hpp"
+
+namespace {
+
+// One copy of the game per user: two would keep their games in one file, and
+// the one written last would lose the other's game without a word. The lock
+// lives in the user's runtime folder where there is one (gone at logout, and
+// private to each test's session), else in the home folder.
+std::unique_ptr<wxSingleInstanceChecker> one_copy() {
+    wxString folder;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) folder = runtime;
+    return std::make_unique<wxSingleInstanceChecker>("numora-" + wxGetUserId(), folder);
+}
+
+}  // namespace
 
 class App : public wxApp {
 public:
     bool OnInit() override {
+        checker = one_copy();
+        if (checker->IsAnotherRunning()) {
+            second = true;
+            speak("Numora is already running.");
+            wxMessageBox("Numora is already running.", "Numora", wxOK | wxICON_INFORMATION);
+            return true;  // and OnRun ends at once, as a game closed normally
+        }
         new Mywin(nullptr, "Numora. By Orvane.");
         return true;
     }
+    int OnRun() override { return second ? 0 : wxApp::OnRun(); }
+
+private:
+    std::unique_ptr<wxSingleInstanceChecker> checker;
+    bool second = false;
 };
 
 wxIMPLEMENT_APP(App);

@@ -33,11 +33,12 @@ void Mywin::prevsum(wxCommandEvent&) {
             }
 }
 
+// Over the entry squares alone: asking of every cell whether it is one
+// looks the whole list over each time, a fifth of a second on a 50 x 50 board.
 void Mywin::numb(wxCommandEvent&) {
     int count = 0;
     const numora::Board& b = *board;
-    for (int x = 0; x < static_cast<int>(b.size()); ++x)
-        for (int y = 0; y < static_cast<int>(b[x].size()); ++y)
-            if (kak->is_entry(x, y) && b[x][y] == numora::Cell{numora::Number{0}}) ++count;
+    for (const numora::Pos& p : kak->entry_squares)
+        if (b[p[0]][p[1]] == numora::Cell{numora::Number{0}}) ++count;
     speak("There are " + std::to_string(count) + " empty squares.");
 }

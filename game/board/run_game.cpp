@@ -61,7 +61,8 @@ int Mywin::candidate_digit(wxWindowID id) const {
 
 void Mywin::run_game() {
     const numora::Board& b = *board;
-    answer.reset();  // worked out again, for this game, when first needed
+    solve_ahead();  // the answer of this game, not the last one's
+    keep_failure_told = false;
     if (!marks.fits(b.size())) marks.reset(b.size());
     history.clear();  // a new game, a load or a resume: nothing to take back
     drop_panel();

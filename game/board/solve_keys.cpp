@@ -2,6 +2,8 @@
 // engine about the board in play and speaks the answer.
 #include <wx/grid.h>
 
+#include <future>
+
 #include "board/solve_words.hpp"
 #include "numora/runs.hpp"
 #include "shell/mywin.hpp"
@@ -9,8 +11,18 @@
 
 numora::Pos Mywin::cursor() const { return {grid->GetGridCursorCol(), grid->GetGridCursorRow()}; }
 
+// The number cells are unknowns to the solver whatever they hold, so the
+// answer found for the board as the game starts holds for the whole game.
+void Mywin::solve_ahead() {
+    answer.reset();
+    answer_ahead = std::async(std::launch::async, [b = *board] {
+                       return numora::count_solutions(b, 2, numora::game_node_limit);
+                   }).share();
+}
+
 const numora::Board* Mywin::solution() {
-    if (!answer) answer = numora::count_solutions(*board, 2, numora::game_node_limit);
+    if (!answer)
+        answer = answer_ahead.valid() ? answer_ahead.get() : numora::count_solutions(*board, 2, numora::game_node_limit);
     return answer->decided && answer->count == 1 ? &answer->solution : nullptr;
 }
 
@@ -20,7 +32,13 @@ void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numo
 
 void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
 
-void Mywin::check(wxCommandEvent&) { speak(board::check_text(numora::check_board(*board, solution()))); }
+void Mywin::check(wxCommandEvent&) {
+    const numora::Board* one = solution();
+    speak(board::check_text(numora::check_board(*board, one)));
+    // By the rules alone nothing may be wrong yet on a board that can never
+    // be finished: the solver has shown it, and the player should know.
+    if (answer->decided && answer->count == 0) speak("This board has no solution.");
+}
 
 namespace {
 

@@ -21,12 +21,13 @@ std::string autosave_path() {
 
 bool write_autosave(std::string_view text) {
     const std::string folder = files::data_folder();
-    return !folder.empty() && files::make_folders(folder) && write_atomically(autosave_in(folder), text);
+    return !folder.empty() && files::make_folders(folder) &&
+           write_atomically(autosave_in(folder), text, Links::refuse);
 }
 
 Game read_autosave() {
     const std::string path = autosave_path();
-    const std::optional<std::string> text = path.empty() ? std::nullopt : read_text(path);
+    const std::optional<std::string> text = path.empty() ? std::nullopt : read_text(path, Links::refuse);
     if (!text) {
         Game none;
         none.fault = Fault::silent;

@@ -16,14 +16,17 @@ namespace savefile {
 std::string autosave_path();
 
 // Writes the saved-game text as Ctrl+S does (write_atomically), making the
-// folder first. False on any failure; the file written before stays whole.
+// folder first, but never through a link: a link, a folder or a device found
+// at the path is left alone and the write fails. False on any failure; the
+// file written before stays whole.
 bool write_autosave(std::string_view text);
 
 // The kept game, checked as a loaded one is; fault is silent when there is
-// no file or it cannot be read.
+// no file, it cannot be read, or a link stands in its place.
 Game read_autosave();
 
-// Once the game is over there is nothing to come back to.
+// Once the game is over there is nothing to come back to. Only a plain file
+// is removed.
 void remove_autosave();
 
 }  // namespace savefile

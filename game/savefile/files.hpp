@@ -22,7 +22,8 @@ std::string data_folder();
 bool make_folders(const std::string& folder);
 
 // Best effort: a file that is already gone, or cannot be removed, is no
-// concern of the caller's.
+// concern of the caller's. Only a plain file is removed: a link, a folder or
+// a device found at the path is not the game's to remove.
 void remove_file(const std::string& path);
 
 }  // namespace savefile::files

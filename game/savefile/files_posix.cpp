@@ -63,17 +63,26 @@ bool no_room_beside(int err) { return err == EACCES || err == EPERM || err == ER
 
 // Without a temporary file the old content cannot be kept whole: the file is
 // truncated and written over, then flushed.
-bool write_in_place(const std::string& target, std::string_view text) {
+// Opened with O_NONBLOCK so that a FIFO put there since the check cannot
+// hold the game; the type is checked again on the open file before the cut.
+bool write_in_place(const std::string& target, std::string_view text, Links links) {
+    const int nofollow = links == Links::refuse ? O_NOFOLLOW : 0;
+    Fd f{::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | nofollow)};
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    Fd f{::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
-    return f.fd >= 0 && write_all(f.fd, text) && ::fsync(f.fd) == 0 && ::close(f.release()) == 0;
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(f.fd, 0) != 0) return false;
+    return write_all(f.fd, text) && ::fsync(f.fd) == 0 && ::close(f.release()) == 0;
 }
 
 }  // namespace
 
-bool write_atomically(const std::string& path, std::string_view text) {
-    const std::string target = real_target(path);
+bool write_atomically(const std::string& path, std::string_view text, Links links) {
+    if (links == Links::refuse) {
+        // What stands at the path is itself replaced by the rename below, so a
+        // link is never followed; anything but a plain file is left alone.
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    }
+    const std::string target = links == Links::follow ? real_target(path) : path;
     const auto slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -91,13 +100,13 @@ bool write_atomically(const std::string& path, std::string_view text) {
     for (int attempt = 0; attempt < 100 && tmp.fd < 0; ++attempt) {
         tmp_path = dir + "/." + base + "." + std::to_string(::getpid()) + "." +
                    std::to_string(counter++) + ".tmp";
-        tmp.fd = ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (tmp.fd < 0 && errno != EEXIST) return no_room_beside(errno) && write_in_place(target, text);
+        tmp.fd = ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (tmp.fd < 0 && errno != EEXIST) return no_room_beside(errno) && write_in_place(target, text, links);
     }
     if (tmp.fd < 0) return false;
 
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         // Best effort: only root can give a file away to its old owner.
         [[maybe_unused]] const int r = ::fchown(tmp.fd, old.st_uid, old.st_gid);
         ::fchmod(tmp.fd, old.st_mode & 07777);
@@ -116,10 +125,10 @@ bool write_atomically(const std::string& path, std::string_view text) {
     return true;
 }
 
-std::optional<std::string> read_text(const std::string& path) {
+std::optional<std::string> read_text(const std::string& path, Links links) {
     // O_NONBLOCK so that opening a FIFO returns at once; the type check below
     // then refuses it. Reads of a regular file ignore the flag.
-    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::refuse ? O_NOFOLLOW : 0))};
     if (f.fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
@@ -158,7 +167,10 @@ bool make_folders(const std::string& folder) {
     return !ec;
 }
 
-void remove_file(const std::string& path) { ::unlink(path.c_str()); }
+void remove_file(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+}
 
 }  // namespace files
 

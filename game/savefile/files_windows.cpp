@@ -78,6 +78,11 @@ bool is_disk_file(HANDLE h, DWORD* attributes = nullptr) {
     return !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// A symbolic link, a junction or any other reparse point: opened with
+// FILE_FLAG_OPEN_REPARSE_POINT, the handle is the link's own.
+bool is_link(DWORD attributes) { return attributes & FILE_ATTRIBUTE_REPARSE_POINT; }
+DWORD reparse_flag(Links links) { return links == Links::refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
+
 // Where the file behind an open handle really is: through a symbolic link,
 // the file it names. Wine shows a link on the Unix side as a plain file, but
 // this call still sees through it. A \\?\ path, which every call below takes
@@ -106,16 +111,17 @@ bool no_room_beside(DWORD err) {
 // Without a temporary file the old content cannot be kept whole: the file is
 // cut to nothing and written over, then flushed. Opened without truncating so
 // that nothing is cut before it is known to be a file on a disk.
-bool write_in_place(const std::wstring& target, std::string_view text) {
+bool write_in_place(const std::wstring& target, std::string_view text, Links links) {
     Handle f{::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr)};
-    return f.ok() && is_disk_file(f.h) && ::SetEndOfFile(f.h) && write_all(f.h, text) &&
-           ::FlushFileBuffers(f.h) && f.close();
+                           FILE_ATTRIBUTE_NORMAL | reparse_flag(links), nullptr)};
+    DWORD attributes = 0;
+    return f.ok() && is_disk_file(f.h, &attributes) && !(links == Links::refuse && is_link(attributes)) &&
+           ::SetEndOfFile(f.h) && write_all(f.h, text) && ::FlushFileBuffers(f.h) && f.close();
 }
 
 }  // namespace
 
-bool write_atomically(const std::string& path, std::string_view text) {
+bool write_atomically(const std::string& path, std::string_view text, Links links) {
     const std::optional<std::wstring> wide = widen(path);
     if (!wide) return false;
     // What stands there must be a file that may be written: the move below
@@ -127,14 +133,20 @@ bool write_atomically(const std::string& path, std::string_view text) {
     std::wstring target = *wide;
     DWORD carried = 0;
     {
+        // With Links::refuse the link itself is opened, and refused; the move
+        // below replaces whatever stands at the name, never what it names.
         Handle old{::CreateFileW(target.c_str(), 0, share_all, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+                                 FILE_FLAG_BACKUP_SEMANTICS | reparse_flag(links), nullptr)};
         if (old.ok()) {
             DWORD attributes = 0;
             if (!is_disk_file(old.h, &attributes) || (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+            if (links == Links::refuse && is_link(attributes)) return false;
             carried = attributes &
                       (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-            if (std::wstring real = final_path(old.h); !real.empty()) target = std::move(real);
+            if (links == Links::follow)
+                if (std::wstring real = final_path(old.h); !real.empty()) target = std::move(real);
+        } else if (links == Links::refuse && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            return false;  // something stands there that cannot even be opened
         }
     }
     // A drive-relative name such as C:game.numora ends at the colon.
@@ -156,7 +168,7 @@ bool write_atomically(const std::string& path, std::string_view text) {
         if (tmp.ok()) break;
         const DWORD err = ::GetLastError();
         if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS)
-            return no_room_beside(err) && write_in_place(target, text);
+            return no_room_beside(err) && write_in_place(target, text, links);
     }
     if (!tmp.ok()) return false;
 
@@ -173,15 +185,17 @@ bool write_atomically(const std::string& path, std::string_view text) {
     return true;
 }
 
-std::optional<std::string> read_text(const std::string& path) {
+std::optional<std::string> read_text(const std::string& path, Links links) {
     const std::optional<std::wstring> wide = widen(path);
     if (!wide || wide->empty()) return std::nullopt;
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open; a device
     // or a pipe does, at once, and the type check refuses it before any read
     // could wait on it.
     Handle f{::CreateFileW(wide->c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (!f.ok() || !is_disk_file(f.h)) return std::nullopt;
+                           FILE_ATTRIBUTE_NORMAL | reparse_flag(links), nullptr)};
+    DWORD attributes = 0;
+    if (!f.ok() || !is_disk_file(f.h, &attributes)) return std::nullopt;
+    if (links == Links::refuse && is_link(attributes)) return std::nullopt;
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(f.h, &size) || static_cast<unsigned long long>(size.QuadPart) > max_file_bytes)
         return std::nullopt;
@@ -244,8 +258,12 @@ bool make_folders(const std::string& folder) {
 }
 
 void remove_file(const std::string& path) {
-    if (const std::optional<std::wstring> wide = widen(path); wide && !wide->empty())
-        ::DeleteFileW(wide->c_str());
+    const std::optional<std::wstring> wide = widen(path);
+    if (!wide || wide->empty()) return;
+    const DWORD attributes = ::GetFileAttributesW(wide->c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) || is_link(attributes))
+        return;
+    ::DeleteFileW(wide->c_str());
 }
 
 }  // namespace files

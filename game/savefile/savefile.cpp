@@ -27,6 +27,13 @@ Game read_game(std::string_view text) {
         }
         auto board = std::make_shared<numora::Board>(std::move(doc.board));
         g.kak = std::make_shared<numora::Numora>(static_cast<int>(doc.size[0]), board);
+        // Nothing to play: every key would be refused and no move could
+        // ever complete it.
+        if (g.kak->entry_squares.empty()) {
+            g = Game{};
+            g.fault = Fault::not_a_board;
+            return g;
+        }
         g.board = std::move(board);
         g.difficulty = doc.difficulty;
         g.size = std::move(doc.size);

@@ -16,19 +16,27 @@
 
 namespace savefile {
 
+// Whether a symbolic link (on Windows any reparse point) at the path is
+// followed. A file the player picks may be reached through one: the player
+// meant the file it names. The game's own files never are: a link there could
+// name any file on the system.
+enum class Links { follow, refuse };
+
 // Leaves path holding either its old content or the whole of text, never a
 // mix: the text goes to a fresh file in the same directory, is flushed to the
 // disk and only then renamed over path. An existing file keeps its mode and
 // owner (on Windows its hidden and system attributes; its security settings
-// become the folder's); a symbolic link is followed, so the file it names is
-// replaced. A read-only file is refused, as is a directory or, on Windows, a
-// device such as NUL. Where the folder refuses the temporary file (read-only,
-// or not the player's) but the existing file may be written, the file is
-// written in place instead: truncated, written and flushed.
+// become the folder's). A symbolic link is followed, so the file it names is
+// replaced; with Links::refuse anything but a plain file found at path (a
+// link, a folder, a device, a FIFO) is refused and left as it is. A
+// read-only file is refused, as is a directory or, on Windows, a device such
+// as NUL. Where the folder refuses the temporary file (read-only, or not the
+// player's) but the existing file may be written, the file is written in
+// place instead: truncated, written and flushed.
 // Paths are UTF-8; the bytes written are the bytes given, with no line-end
 // translation on any system.
 // False on any failure, with no temporary file left behind.
-bool write_atomically(const std::string& path, std::string_view text);
+bool write_atomically(const std::string& path, std::string_view text, Links links = Links::follow);
 
 // A saved game is a few kilobytes; anything past this is not one, and reading
 // it whole must not exhaust memory.
@@ -38,7 +46,8 @@ inline constexpr std::size_t max_file_bytes = std::size_t{4} << 20;
 // cannot be read, is not a regular file (a FIFO would block the game; on
 // Windows a device such as NUL or CON, or a pipe) or is larger than
 // max_file_bytes.
-std::optional<std::string> read_text(const std::string& path);
+// With Links::refuse, a link at path reads as no file.
+std::optional<std::string> read_text(const std::string& path, Links links = Links::follow);
 
 // The game makes boards of side 5 to 20 and published puzzles run to 41.
 // The board commands scan every cell against every entry square, which on a
@@ -49,7 +58,7 @@ inline constexpr std::size_t max_board_side = 50;
 enum class Fault {
     none,
     silent,       // the load is dropped without a word, as for an unreadable file
-    not_a_board,  // "board" is not a non-empty square of cells: the player is told
+    not_a_board,  // "board" is not a non-empty square of cells with an entry square: the player is told
 };
 
 struct Game {

@@ -82,10 +82,16 @@ void Mywin::play(savefile::Game&& game) {
     marks.reset(board->size());
     marks.load(game.candidates);
     run_game();
+    // Saved the moment it was full and right (by a copy made before the
+    // last digit, or by hand): over, as if that digit had just been placed.
+    complete();
 }
 
-// A failed write says nothing: the player is in the middle of a move, and the
-// file written before stays whole.
+// A failed write is told once per game, after the move's own words: the
+// player may then save with Ctrl+S, and the file written before stays whole.
+// Told on every move it would bury every answer.
 void Mywin::autosave() {
-    if (board) savefile::write_autosave(game_text());
+    if (!board || savefile::write_autosave(game_text()) || keep_failure_told) return;
+    keep_failure_told = true;
+    speak("Your game can not be kept automatically.");
 }

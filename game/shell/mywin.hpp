@@ -2,6 +2,7 @@
 // Each method is defined in the folder of its subsystem (see the comments).
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,8 +100,10 @@ public:
     void savegame(wxCommandEvent& event);
     void loadgame();
     void resume();  // the game kept by autosave(), without a file dialog
-    // Writes the game in play where resume() finds it; silent on failure.
+    // Writes the game in play where resume() finds it; a failure is told
+    // once per game.
     void autosave();
+    bool keep_failure_told = false;  // reset by run_game for each game
 
     // Screen fields.
     wxPanel* panel = nullptr;
@@ -127,9 +130,12 @@ private:
     wxTimer leaving_timer;
 
     // board/solve_keys.cpp: the puzzle's one solution, worked out once per
-    // game when a check first needs it; null when it has none, several, or
-    // more than the solver may spend while the player waits.
+    // game; null when it has none, several, or more than the solver may
+    // spend while the player waits. The search starts with the game, on a
+    // copy of its board, so that the first K or H seldom waits for it.
     std::optional<numora::SolveResult> answer;
+    std::shared_future<numora::SolveResult> answer_ahead;
+    void solve_ahead();
     const numora::Board* solution();
     numora::Pos cursor() const;
     void go_to(numora::Pos p);  // moves the cursor there and the square is heard

@@ -44,15 +44,19 @@ int bench(const Args& args, std::ostream& out) {
     }
     const std::int64_t seeds = given_seeds.value_or(check ? 20 : 200);
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
-    if (check) return bench_check(seeds, puzzles, out);
+    // Read before any timing starts: a wrong file is told at once, not after
+    // minutes of generating.
+    const std::vector<numora::Document> docs =
+        only_levels && !only_grade && !check ? std::vector<numora::Document>{} : read_puzzles(puzzles);
+    if (check) return bench_check(seeds, docs, out);
     if (hints) {
         if (count < 0) throw UsageError("--count must not be negative");
-        bench_hints(count, puzzles, out);
+        bench_hints(count, docs, out);
         return 0;
     }
     // Either part alone when asked for; the generator sweep by level takes long.
     if (only_grade || only_levels) {
-        if (only_grade) bench_grade(puzzles, out);
+        if (only_grade) bench_grade(docs, out);
         if (only_levels) bench_levels(seeds, out);
         return 0;
     }
@@ -70,14 +74,9 @@ int bench(const Args& args, std::ostream& out) {
         out << line("%5d %8.2f %9.2f %7.3f\n", n, median(times), worst(times), median(shares)) << std::flush;
     }
 
-    std::ifstream f(puzzles);
-    if (!f) throw UsageError("cannot read '" + puzzles + "'");
     std::vector<double> times;
     int undecided = 0, not_unique = 0;
-    std::string text;
-    while (std::getline(f, text)) {
-        if (text.empty()) continue;
-        const numora::Document doc = numora::parse_document(text);
+    for (const numora::Document& doc : docs) {
         const auto t0 = Clock::now();
         const numora::SolveResult r = numora::count_solutions(doc.board, 2);
         times.push_back(ms_since(t0));
@@ -86,7 +85,7 @@ int bench(const Args& args, std::ostream& out) {
     }
     out << line("solve: %zu puzzles, median %.3f ms, worst %.3f ms, undecided %d, not unique %d\n",
                 times.size(), median(times), worst(times), undecided, not_unique);
-    bench_grade(puzzles, out);
+    bench_grade(docs, out);
     return 0;
 }
 

@@ -169,13 +169,10 @@ struct Group {
 
 }  // namespace
 
-int bench_check(std::int64_t seeds, const std::string& puzzles, std::ostream& out) {
+int bench_check(std::int64_t seeds, const std::vector<numora::Document>& puzzles, std::ostream& out) {
     std::vector<Group> groups;
     groups.emplace_back("published");
-    std::ifstream f(puzzles);
-    if (!f) throw UsageError("cannot read '" + puzzles + "'");
-    for (std::string text; std::getline(f, text);)
-        if (!text.empty()) groups.back().time(numora::parse_document(text).board);
+    for (const numora::Document& doc : puzzles) groups.back().time(doc.board);
 
     groups.emplace_back("crafted, side 7 to 50");
     for (int n = 7; n <= largest_side; ++n) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -17,15 +17,28 @@
 
 namespace cli {
 
-void bench_grade(const std::string& puzzles, std::ostream& out) {
-    std::ifstream f(puzzles);
-    if (!f) throw UsageError("cannot read '" + puzzles + "'");
+// A board of side `side` (a multiple of 10) tiled with 10 x 10 puzzles made
+// from consecutive seeds, their number cells emptied.
+numora::Board tiled(int side) {
+    numora::Board b(static_cast<std::size_t>(side), numora::Column(static_cast<std::size_t>(side), numora::Blank{}));
+    std::uint64_t seed = 1;
+    for (int tx = 0; tx + 10 <= side; tx += 10)
+        for (int ty = 0; ty + 10 <= side; ty += 10) {
+            const numora::Board t = *numora::gen_seeded(10, seed++)->board;
+            for (int x = 0; x < 10; ++x)
+                for (int y = 0; y < 10; ++y) {
+                    numora::Cell c = t[x][y];
+                    if (numora::is_number(c)) c = numora::Number{0};
+                    b[tx + x][ty + y] = c;
+                }
+        }
+    return b;
+}
+
+void bench_grade(const std::vector<numora::Document>& puzzles, std::ostream& out) {
     std::vector<double> times;
     std::array<int, 5> by_level{};
-    std::string text;
-    while (std::getline(f, text)) {
-        if (text.empty()) continue;
-        const numora::Document doc = numora::parse_document(text);
+    for (const numora::Document& doc : puzzles) {
         const auto t0 = Clock::now();
         const numora::Grade g = numora::grade(doc.board);
         times.push_back(ms_since(t0));
@@ -52,6 +65,20 @@ void bench_grade(const std::string& puzzles, std::ostream& out) {
     out << line("next step: %zu boards of 20 x 20, median %.3f ms, worst %.3f ms\n", hint_times.size(),
                 median(hint_times), worst(hint_times));
 
+    // Boards far larger than the game makes, tiled from 10 x 10 puzzles: the
+    // grade's time with the tool's budget, and where the budget stops it.
+    for (int side : {50, 100, 200}) {
+        const numora::Board b = tiled(side);
+        const auto t0 = Clock::now();
+        const numora::Grade g = numora::grade(b, numora::grade_work_limit);
+        const double ms = ms_since(t0);
+        const auto t1 = Clock::now();
+        const std::optional<numora::Step> step = numora::next_step(b);
+        out << line("grade, side %d tiled: %.1f ms, %s, %d steps, work %llu; next step %.2f ms\n", side, ms,
+                    g.decided ? numora::name_of(g.level) : "undecided", g.steps,
+                    static_cast<unsigned long long>(g.work), ms_since(t1))
+            << std::flush;
+    }
 }
 
 void bench_levels(std::int64_t seeds, std::ostream& out) {

@@ -1,6 +1,7 @@
 #include "commands.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -54,7 +55,8 @@ int generate(const Args& args, std::ostream& out) {
     const int n = static_cast<int>(*size);
     for (std::int64_t i = 0; i < count; ++i) {
         // Consecutive seeds, so any one puzzle of a batch can be made again alone.
-        const auto at = static_cast<std::uint64_t>(seed.value_or(0) + i);
+        // Unsigned, so a seed near the top of the range wraps instead of overflowing.
+        const std::uint64_t at = static_cast<std::uint64_t>(seed.value_or(0)) + static_cast<std::uint64_t>(i);
         auto p = level ? (seed ? numora::gen_seeded(n, at, *level) : numora::gen_random(n, *level))
                        : (seed ? numora::gen_seeded(n, at) : numora::gen_random(n));
         numora::Document doc{*p->board, 9, {n, n}, {}};
@@ -63,37 +65,73 @@ int generate(const Args& args, std::ostream& out) {
     return 0;
 }
 
-std::string read_input(std::string_view file, std::istream& in) {
-    std::ostringstream s;
-    if (file.empty() || file == "-") {
-        s << in.rdbuf();
-    } else {
-        std::ifstream f{std::string(file), std::ios::binary};
-        if (!f) throw UsageError("cannot read '" + std::string(file) + "'");
-        s << f.rdbuf();
+namespace {
+
+// Reads in pieces and stops one byte past the cap, so that an endless or huge
+// stream is refused having held no more than the cap.
+std::string read_capped(std::istream& in, std::string_view name) {
+    std::string text;
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        const auto n = static_cast<std::size_t>(in.gcount());
+        if (text.size() + n > max_input_bytes)
+            throw UsageError(std::string(name) + " is larger than " + std::to_string(max_input_bytes >> 20) +
+                             " MB");
+        text.append(buf, n);
     }
-    return s.str();
+    if (in.bad()) throw UsageError("cannot read " + std::string(name));
+    return text;
+}
+
+std::string too_long(std::string_view what) {
+    return std::string(what) + " is larger than " + std::to_string(max_document_bytes >> 20) +
+           " MB, more than any saved game";
+}
+
+}  // namespace
+
+std::string read_input(std::string_view file, std::istream& in) {
+    if (file.empty() || file == "-") return read_capped(in, "the input");
+    const std::string name{file};
+    // A folder opens as a stream on some systems and then reads as empty.
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) throw UsageError("cannot read '" + name + "': it is a folder");
+    std::ifstream f{name, std::ios::binary};
+    if (!f) throw UsageError("cannot read '" + name + "'");
+    return read_capped(f, "'" + name + "'");
 }
 
 std::vector<numora::Document> read_documents(const std::string& text) {
-    try {
-        return {numora::parse_document(text)};
-    } catch (const numora::DocumentError& e) {
-        if (e.kind != numora::DocError::not_json) throw UsageError(e.what());
+    if (text.size() <= max_document_bytes) {
+        try {
+            return {numora::parse_document(text)};
+        } catch (const numora::DocumentError& e) {
+            if (e.kind != numora::DocError::not_json) throw UsageError(e.what());
+        }
     }
     std::vector<numora::Document> docs;
     std::istringstream lines(text);
     std::string line;
     for (int no = 1; std::getline(lines, line); ++no) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.size() > max_document_bytes) throw UsageError(too_long("line " + std::to_string(no)));
         try {
             docs.push_back(numora::parse_document(line));
         } catch (const numora::DocumentError& e) {
             throw UsageError("line " + std::to_string(no) + ": " + e.what());
         }
     }
-    if (docs.empty()) throw UsageError("no saved game in the input");
+    if (docs.empty()) {
+        if (text.size() > max_document_bytes) throw UsageError(too_long("the input"));
+        throw UsageError("no saved game in the input");
+    }
     return docs;
+}
+
+std::vector<numora::Document> read_puzzles(const std::string& file) {
+    std::istringstream none;
+    return read_documents(read_input(file, none));
 }
 
 int solve(const Args& args, std::istream& in, std::ostream& out) {

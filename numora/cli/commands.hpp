@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
@@ -20,16 +21,28 @@ using Args = std::vector<std::string_view>;
 
 std::int64_t parse_int(std::string_view text, std::string_view what);
 
-// The file's text, or standard input's for "" or "-".
+// A saved game is a few kilobytes and the game itself reads at most 4 MB of
+// one; a batch of puzzles, one a line, is allowed many of them. Past these the
+// input is refused before more of it is held in memory.
+inline constexpr std::size_t max_document_bytes = std::size_t{4} << 20;
+inline constexpr std::size_t max_input_bytes = std::size_t{64} << 20;
+
+// The file's text, or standard input's for "" or "-"; a folder, or more than
+// max_input_bytes, is a UsageError.
 std::string read_input(std::string_view file, std::istream& in);
 // The whole text as one document (a saved game may be spread over lines),
-// else one document per non-empty line.
+// else one document per non-empty line; a document longer than
+// max_document_bytes is a UsageError, as is text with no document.
 std::vector<numora::Document> read_documents(const std::string& text);
+// A file of puzzles for the bench, read as the commands read their input.
+std::vector<numora::Document> read_puzzles(const std::string& file);
 
 int generate(const Args& args, std::ostream& out);
 // Unique (with the solution), none, multiple, or undecided when the node
 // budget (--nodes N, the game's by default, 0 for none) runs out first.
 int solve(const Args& args, std::istream& in, std::ostream& out);
+// The level each puzzle needs and its steps, or undecided when the work
+// budget (--work N, numora::grade_work_limit by default, 0 for none) runs out.
 int grade(const Args& args, std::istream& in, std::ostream& out);
 // The runs through the square at 1-based X Y of a saved game, with their
 // combinations, and the square's candidates.
@@ -45,11 +58,11 @@ int bench(const Args& args, std::ostream& out);
 // Parts of bench: grading the published puzzles and hints, making puzzles at
 // each level, and the game's check timed over published, crafted and random
 // boards (`seeds` random boards of each kind and side).
-void bench_grade(const std::string& puzzles, std::ostream& out);
+void bench_grade(const std::vector<numora::Document>& puzzles, std::ostream& out);
 void bench_levels(std::int64_t seeds, std::ostream& out);
-int bench_check(std::int64_t seeds, const std::string& puzzles, std::ostream& out);
+int bench_check(std::int64_t seeds, const std::vector<numora::Document>& puzzles, std::ostream& out);
 // Every published puzzle and `count` generated ones per level and side (9,
 // 12, 20), played by H alone: how many finish, hints per puzzle, time per H.
-void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& out);
+void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzles, std::ostream& out);
 
 }  // namespace cli

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <ostream>
 
 #include "commands.hpp"
@@ -7,19 +8,40 @@
 namespace cli {
 
 int grade(const Args& args, std::istream& in, std::ostream& out) {
+    std::optional<std::string_view> file;
+    std::uint64_t work = numora::grade_work_limit;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--work") {
+            if (i + 1 == args.size()) throw UsageError("--work needs a value");
+            const std::int64_t v = parse_int(args[++i], a);
+            if (v < 0) throw UsageError("--work must not be negative");
+            work = static_cast<std::uint64_t>(v);
+        } else if (a.starts_with("-") && a != "-") {
+            throw UsageError("unknown option '" + std::string(a) + "'");
+        } else if (file) {
+            throw UsageError("grade takes at most one file");
+        } else {
+            file = a;
+        }
+    }
+    const std::vector<numora::Document> docs = read_documents(read_input(file.value_or(""), in));
     std::array<int, 5> by_level{};
-    if (args.size() > 1) throw UsageError("grade takes at most one file");
-    if (!args.empty() && args[0].starts_with("-") && args[0] != "-")
-        throw UsageError("unknown option '" + std::string(args[0]) + "'");
-    const std::vector<numora::Document> docs = read_documents(read_input(args.empty() ? "" : args[0], in));
+    int undecided = 0;
     for (const numora::Document& doc : docs) {
-        const numora::Grade g = numora::grade(doc.board);
+        const numora::Grade g = numora::grade(doc.board, work);
+        if (!g.decided) {
+            ++undecided;
+            out << "undecided\n";
+            continue;
+        }
         ++by_level[static_cast<int>(g.level)];
         out << numora::name_of(g.level) << ' ' << g.steps << '\n';
     }
     out << docs.size() << " puzzles:";
     for (int l = 0; l < 5; ++l)
         out << (l ? ", " : " ") << numora::name_of(static_cast<numora::Level>(l)) << ' ' << by_level[l];
+    if (undecided) out << ", undecided " << undecided;
     out << '\n';
     return 0;
 }

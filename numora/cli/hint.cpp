@@ -111,17 +111,12 @@ struct Tally {
 
 }  // namespace
 
-void bench_hints(std::int64_t count, const std::string& puzzles, std::ostream& out) {
+void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzles, std::ostream& out) {
     out << "hints: puzzles played by H alone (hints per puzzle, median; ms per H, of wall clock, and of processor\n"
            "for the worst)\n";
     out << "group                   puzzles finished  wrong  hints    median     worst worst cpu\n";
-    std::ifstream f(puzzles);
-    if (!f) throw UsageError("cannot read '" + puzzles + "'");
     Tally all, reasoned;
-    std::string text;
-    while (std::getline(f, text)) {
-        if (text.empty()) continue;
-        const numora::Document doc = numora::parse_document(text);
+    for (const numora::Document& doc : puzzles) {
         const numora::HintPlay p = numora::play_by_hints(doc.board, cpu_ms);
         all.add(p);
         numora::Board empty = doc.board;

@@ -12,6 +12,7 @@
 #include <wx/dataview.h>
 #include <wx/grid.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -100,6 +101,9 @@ TEST_F(Kept, TheMenuOffersResumeGameOnlyForAPlayableKeptGame) {
         {"a board the puzzle module refuses",
          R"({"board": [[1, 2], [3, 4]], "difficulty": 9, "size": [2, 2]})", false},
         {"a game", small_game.c_str(), true},
+        {"a board with no entry square",
+         R"({"board": [[null, null, null], [null, null, null], [null, null, null]], "difficulty": 9, "size": [3, 3]})",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,9 +198,31 @@ TEST_F(Kept, TheSolvingMoveDeletesTheFile) {
     EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
 }
 
-// A write that fails says nothing and leaves the game as it is; the file
-// written before stays whole.
-TEST_F(Kept, AFolderThatCannotBeWrittenKeepsTheLastGameInSilence) {
+// A game kept the moment it was full and right (by hand, or by a copy of
+// the game started before the last digit) is over when it is resumed, as
+// when that digit is placed.
+TEST_F(Kept, AResumedBoardThatIsSolvedEndsAsACompletedGame) {
+    numora::Document solved = numora::parse_document(small_game);
+    solved.board[2][1] = numora::Number{7};
+    solved.board[1][2] = numora::Number{3};
+    write_file(path, numora::to_json_text(solved));
+    open();
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    ASSERT_EQ(rows().front(), "Resume Game.");
+    gt::press(WXK_RETURN);
+    ASSERT_TRUE(gt::wait_until([&] { return dialogs.shown.size() == 1 && win->items != nullptr; }))
+        << "no completion box, or no main menu after it";
+    EXPECT_EQ(dialogs.shown[0].message, "You completed the board! What a genius!");
+    EXPECT_EQ(dialogs.shown[0].title, "Oh, wow!");
+    EXPECT_EQ(win->grid, nullptr);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+}
+
+// A write that fails is told once, after the move's own words, and leaves
+// the game as it is; the file written before stays whole.
+TEST_F(Kept, AFolderThatCannotBeWrittenIsToldOnceAndKeepsTheLastGame) {
     write_file(path, small_game);
     open();
     resume();
@@ -208,7 +234,7 @@ TEST_F(Kept, AFolderThatCannotBeWrittenKeepsTheLastGameInSilence) {
     gt::Dialogs dialogs;
     go(2, 1);
     gt::press('7');
-    EXPECT_EQ(speech.lines, Lines{"seven"});
+    EXPECT_EQ(speech.lines, (Lines{"seven", "Your game can not be kept automatically."}));
     EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
     speech.clear();
     gt::press('Z', wxMOD_CONTROL);
@@ -216,6 +242,46 @@ TEST_F(Kept, AFolderThatCannotBeWrittenKeepsTheLastGameInSilence) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(read_file(path), kept);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A link where the game is kept, to a file in another folder: the menu offers
+// nothing to resume, a new game is told once that it is not kept, and the
+// file the link names stays byte for byte as it was, however many moves.
+TEST_F(Kept, ALinkWhereTheGameIsKeptIsNeverFollowed) {
+    const fs::path elsewhere = fs::path(path).parent_path().parent_path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(fs::path(path).parent_path());
+    const std::string target = (elsewhere / "notes.txt").string(), text = "twenty-five bytes of text";
+    write_file(target, text);
+    fs::create_symlink(target, path);
+    write_file((elsewhere / "game.numora").string(), small_game);
+    for (const std::string& named : {target, (elsewhere / "game.numora").string()}) {
+        SCOPED_TRACE(named);
+        fs::remove(path);
+        fs::create_symlink(named, path);
+        const std::string before = read_file(named);
+        open();
+        EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+        savefile::Game game = savefile::read_game(small_game);
+        win->board = game.board;
+        win->kak = game.kak;
+        win->size = game.size;
+        win->difficulty = game.difficulty;
+        win->marks.reset(3);
+        win->run_game();
+        gt::focus(win);
+        EXPECT_EQ(speech.last(), "Your game can not be kept automatically.");
+        EXPECT_EQ(std::count(speech.lines.begin(), speech.lines.end(), speech.last()), 1);
+        go(2, 1);
+        gt::press('7');
+        gt::press(WXK_BACK);
+        gt::press('M');
+        EXPECT_EQ(speech.lines, (Lines{"seven", "cleared.", "Candidates 7."}));
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(read_file(named), before);
+        close();
+    }
+    EXPECT_EQ(read_file(target), text);
 }
 
 TEST_F(Kept, AFolderThatCannotBeMadeIsNoObstacle) {

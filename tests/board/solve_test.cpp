@@ -100,6 +100,20 @@ TEST_F(Solving, KChecksAgainstTheOneSolution) {
     EXPECT_EQ(after('K'), Lines{"No mistakes. 67 squares empty."});
 }
 
+// Rows adding up to 7 under columns adding up to 6: no digits fit, though
+// the rules find nothing wrong with any one square.
+struct Unsolvable : Solving {
+    void SetUp() override {}
+};
+
+TEST_F(Unsolvable, KSaysWhenTheBoardHasNoSolution) {
+    open(entry_test::board_from_rows({{".", "v3", "v3"}, {"h3", "0", "0"}, {"h4", "0", "0"}}));
+    go(1, 1);
+    EXPECT_EQ(after('K'), (Lines{"No mistakes. 4 squares empty.", "This board has no solution."}));
+    EXPECT_EQ(after('2'), (Lines{"two"}));
+    EXPECT_EQ(after('K'), (Lines{"No mistakes. 3 squares empty.", "This board has no solution."}));
+}
+
 TEST_F(Solving, HGoesToAWrongSquareFirstThenExplainsTheNextStep) {
     go(3, 1);
     press('3');  // wrong

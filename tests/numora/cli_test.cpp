@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "numora/document.hpp"
@@ -34,6 +36,23 @@ Ran run(const std::string& args, const std::string& input = "") {
     const std::string cmd = std::string(NUMORA_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+// Runs the tool with the output of a shell command on standard input, and
+// measures the most memory the tool's process held (RUSAGE_CHILDREN covers
+// every child this test has waited for; each case is its own process).
+struct Piped : Ran {
+    long max_rss_mb;
+};
+Piped run_piped(const std::string& source, const std::string& args) {
+    const std::string dir =
+        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+    const std::string out = dir + "out", err = dir + "err";
+    const std::string cmd = source + " | " + NUMORA_CLI + " " + args + " >" + out + " 2>" + err;
+    const int raw = std::system(cmd.c_str());
+    rusage use{};
+    ::getrusage(RUSAGE_CHILDREN, &use);
+    return {{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)}, use.ru_maxrss / 1024};
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -70,7 +89,10 @@ TEST(Cli, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
                           Case{"check", ""}, Case{"check - -", ""}, Case{"check /nonexistent/file", ""},
                           Case{"check -", two_games}, Case{"hint", ""}, Case{"hint - -", game},
                           Case{"hint /nonexistent/file", ""}, Case{"hint -", two_games},
-                          Case{"bench --hints --count -1", ""}, Case{"bench --hints --count x", ""}}) {
+                          Case{"bench --hints --count -1", ""}, Case{"bench --hints --count x", ""},
+                          Case{"grade --work", ""}, Case{"grade --work -1", ""},
+                          Case{"grade a b", ""}, Case{"grade --bogus", ""}, Case{"bench --puzzles /", ""},
+                          Case{"bench --check --puzzles /nonexistent/file", ""}}) {
         const Ran r = run(c.args, c.input);
         EXPECT_EQ(r.status, 2) << c.args << " < " << c.input;
         EXPECT_TRUE(r.out.empty()) << c.args;
@@ -243,4 +265,62 @@ TEST(Cli, GenerateByLevelGradesAtThatLevel) {
     const Ran bad = run("generate 9 --level guessing");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err, "numora: --level is easy, medium, hard or expert, not 'guessing'\n");
+}
+
+// The whole input is refused past 64 MB and one saved game past 4 MB, read a
+// piece at a time: memory stays near the limit however long the stream.
+TEST(Cli, LongInputIsRefusedBeforeMemoryGrows) {
+    const std::string zeros_100m = "head -c 100M /dev/zero";
+    const std::string line_5m = "(head -c 5M /dev/zero | tr '\\0' x; echo)";
+    struct Case {
+        std::string source, args, says;
+    };
+    for (const Case& c : {Case{zeros_100m, "solve", "larger than 64 MB"}, Case{zeros_100m, "grade -", "larger than 64 MB"},
+                          Case{zeros_100m, "check -", "larger than 64 MB"}, Case{zeros_100m, "runs - 1 1", "larger than 64 MB"},
+                          Case{line_5m, "solve", "larger than 4 MB"}, Case{line_5m, "grade", "larger than 4 MB"}}) {
+        const Piped r = run_piped(c.source, c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_TRUE(r.out.empty()) << c.args;
+        EXPECT_EQ(lines(r.err).size(), 1u) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    }
+    // Held all at once, a 400 MB stream alone would take more than this; the
+    // margin above the 64 MB kept is for the sanitizers' own memory.
+    EXPECT_LT(run_piped("head -c 400M /dev/zero", "solve").max_rss_mb, 256);
+}
+
+TEST(Cli, BenchRefusesAPuzzleFileThatIsAFolderOrEmpty) {
+    // run() leaves its input file empty here: that file is the empty one.
+    const std::string empty = testing::TempDir() + "numora_" +
+                              testing::UnitTest::GetInstance()->current_test_info()->name() + "_in";
+    for (const std::string& args : {std::string("bench --grade --puzzles ") + testing::TempDir(),
+                                    "bench --grade --puzzles " + empty, "bench --check --puzzles " + empty}) {
+        const Ran r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(lines(r.err).size(), 1u) << args << ": " << r.err;
+    }
+}
+
+TEST(Cli, GradeSaysUndecidedWhenItsBudgetRunsOut) {
+    const std::string file = std::string(PUZZLES_DIR) + "/published.jsonl";
+    const std::vector<std::string> bounded = lines(run("grade --work 1 " + file).out);
+    const std::vector<std::string> unbounded = lines(run("grade " + file + " --work 0").out);
+    const std::vector<std::string> usual = lines(run("grade " + file).out);
+    ASSERT_GE(bounded.size(), 2u);
+    for (std::size_t i = 0; i + 1 < bounded.size(); ++i) EXPECT_EQ(bounded[i], "undecided") << i;
+    EXPECT_TRUE(bounded.back().ends_with(", undecided " + std::to_string(bounded.size() - 1))) << bounded.back();
+    // Every published puzzle is graded within the usual budget, as with none.
+    EXPECT_EQ(usual, unbounded);
+    EXPECT_EQ(std::count(usual.begin(), usual.end(), "undecided"), 0);
+}
+
+// Consecutive seeds past the top of the signed range wrap around; under the
+// sanitizers an overflow would be reported on standard error.
+TEST(Cli, SeedsNearTheTopOfTheRangeWrap) {
+    const Ran r = run("generate 7 --seed 9223372036854775807 --count 2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> two = lines(r.out);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(lines(run("generate 7 --seed -9223372036854775808").out), std::vector<std::string>{two[1]});
 }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,9 +59,17 @@ std::string get(const std::string& path) {
 
 // A saved game whose n x n board holds only blank cells: a board the puzzle
 // module accepts at any size.
+// Blank but for a 3 x 3 puzzle in its corner: the least a board needs to be
+// played.
 std::string blank_board(std::size_t n) {
     numora::Document doc;
     doc.board.assign(n, numora::Column(n, numora::Cell{numora::Blank{}}));
+    doc.board[0][1] = numora::Clue{8, 0};
+    doc.board[0][2] = numora::Clue{12, 0};
+    doc.board[1][0] = numora::Clue{0, 4};
+    doc.board[2][0] = numora::Clue{0, 16};
+    for (std::size_t x : {1, 2})
+        for (std::size_t y : {1, 2}) doc.board[x][y] = numora::Number{0};
     doc.size = {static_cast<numora::Number>(n), static_cast<numora::Number>(n)};
     return numora::to_json_text(doc);
 }
@@ -136,6 +145,9 @@ TEST(ReadGame, TellsThePlayerOnlyAboutABoardThatIsNoBoard) {
         {R"({"board": [[1.5]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
         {R"({"board": [[99999999999999999999]], "difficulty": 9, "size": [1, 1]})", Fault::not_a_board},
         {blank_board(savefile::max_board_side + 1), Fault::not_a_board},  // too large to play
+        // Nothing to play on: no entry square.
+        {R"({"board": [[null, null, null], [null, null, null], [null, null, null]], "difficulty": 9, "size": [3, 3]})",
+         Fault::not_a_board},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 120));
@@ -275,6 +287,54 @@ TEST(Autosave, LivesInTheDataFolderOfTheUser) {
     EXPECT_EQ(get(dir / "plain"), "kept");
 
     old_home ? ::setenv("HOME", keep_home.c_str(), 1) : ::unsetenv("HOME");
+    old_xdg ? ::setenv("XDG_DATA_HOME", keep_xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+}
+
+// The kept game is written, read and removed only as a plain file in its own
+// folder: whatever else stands at its name (a link to a file elsewhere, even
+// a dangling one, a folder, a FIFO) is left as it is, and so is what a link
+// names, byte for byte.
+TEST(Autosave, NeverGoesThroughWhatStandsAtItsName) {
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const std::string keep_xdg = old_xdg ? old_xdg : "";
+    TempDir dir;
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    const std::string kept = dir / "data/numora/current.numora";
+    fs::create_directories(dir / "data/numora");
+    fs::create_directory(dir / "elsewhere");
+    const std::string other = dir / "elsewhere/notes.txt", other_text = "twenty-five bytes of text";
+    put(other, other_text);
+    put(dir / "elsewhere/game.numora", small_line);
+
+    const struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link to a text file", [&] { fs::create_symlink(other, kept); }},
+        {"a link to a saved game", [&] { fs::create_symlink(dir / "elsewhere/game.numora", kept); }},
+        {"a dangling link", [&] { fs::create_symlink(dir / "elsewhere/none", kept); }},
+        {"a folder", [&] { fs::create_directory(kept); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(kept.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const fs::file_status before = fs::symlink_status(kept);
+        EXPECT_FALSE(savefile::write_autosave(small_line));
+        EXPECT_EQ(savefile::read_autosave().fault, Fault::silent);
+        savefile::remove_autosave();
+        EXPECT_EQ(fs::symlink_status(kept).type(), before.type());
+        EXPECT_EQ(get(other), other_text);
+        EXPECT_EQ(get(dir / "elsewhere/game.numora"), small_line);
+        EXPECT_FALSE(fs::exists(dir / "elsewhere/none"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data/numora"), fs::directory_iterator()), 1)
+            << "a temporary file was left behind";
+        fs::remove(kept);
+    }
+    // The same call through a link the player chose still reaches the file.
+    fs::create_symlink(other, dir / "chosen.numora");
+    EXPECT_TRUE(savefile::write_atomically(dir / "chosen.numora", small_line, savefile::Links::follow));
+    EXPECT_EQ(get(other), small_line);
     old_xdg ? ::setenv("XDG_DATA_HOME", keep_xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 }
 

@@ -8,6 +8,9 @@
 # in the working folder, where it completes a lone entry into the name field
 # as soon as the folder has loaded, racing the key presses of the test.
 #
+# The command fails if it (or any program it starts) writes a GLib critical
+# or warning to stderr.
+#
 #   with-x.sh [--screen WIDTHxHEIGHT] command...
 # The screen is 1280x1024 unless given (or set in WITH_X_SCREEN); the command
 # finds its size in WITH_X_SCREEN.
@@ -84,4 +87,15 @@ export GSETTINGS_BACKEND=memory
 unset SPEECHD_ADDRESS
 export NO_AT_BRIDGE=1
 cd "$tmp/work" || exit 1
-"$@"
+# GLib's criticals and warnings are faults of the program (a call on a
+# widget that is gone, a null handed to GLib): the run fails on any, naming
+# them, though everything else passed. What the command writes to stderr is
+# still shown as it comes.
+{ "$@" 2>&1 1>&3 3>&- | tee "$tmp/stderr" >&2; } 3>&1
+rc=${PIPESTATUS[0]}
+if grep -qE 'GLib(-GObject)?-(CRITICAL|WARNING)' "$tmp/stderr"; then
+  echo "with-x: the program wrote GLib criticals or warnings to stderr:" >&2
+  grep -E 'GLib(-GObject)?-(CRITICAL|WARNING)' "$tmp/stderr" | sort | uniq -c | head -20 >&2
+  [ "$rc" = 0 ] && rc=1
+fi
+exit "$rc"

@@ -234,6 +234,25 @@ TEST(WindowsFiles, ASymbolicLinkKeepsPointingAtTheSavedGame) {
     EXPECT_EQ(dir.names(), (std::set<std::wstring>{L"link.numora", L"real.numora"}));
 }
 
+// The game's own file is never written through a link: the link and the
+// file it names stay as they are. Where no link can be made, a folder at the
+// name is still refused.
+TEST(WindowsFiles, TheKeptGameRefusesALinkOrAFolderAtItsName) {
+    TempDir dir;
+    put(dir / L"real.numora", "old");
+    ::CreateDirectoryW((dir / L"folder.numora").c_str(), nullptr);
+    EXPECT_FALSE(savefile::write_atomically(dir.utf8_at(L"folder.numora"), small_line, savefile::Links::refuse));
+    if (!::CreateSymbolicLinkW((dir / L"link.numora").c_str(), (dir / L"real.numora").c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+        ::GetFileAttributesW((dir / L"link.numora").c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no symbolic link can be made here";
+    EXPECT_FALSE(savefile::write_atomically(dir.utf8_at(L"link.numora"), small_line, savefile::Links::refuse));
+    EXPECT_FALSE(savefile::read_text(dir.utf8_at(L"link.numora"), savefile::Links::refuse));
+    EXPECT_TRUE(::GetFileAttributesW((dir / L"link.numora").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_EQ(bytes_of(dir / L"real.numora"), "old");
+    EXPECT_EQ(dir.names(), (std::set<std::wstring>{L"folder.numora", L"link.numora", L"real.numora"}));
+}
+
 // APPDATA for the length of one test, put back afterwards.
 struct AppData {
     std::optional<std::wstring> kept;

@@ -132,11 +132,20 @@ struct Grade {
     Level level = Level::easy;  // guessing when the ladder does not finish
     int steps = 0;
     std::vector<Step> log;
+    bool decided = true;     // false when the work budget ran out first
+    std::uint64_t work = 0;  // in the units of grade's work_limit
 };
 
 // Grades a puzzle as a player meets it (number cells are unknowns whatever
-// they hold).
-Grade grade(const Board& puzzle);
+// they hold). work_limit bounds the work, counted as squares and runs looked
+// over; each step looks over the whole board, so the work grows with the
+// square of its size. 0 means no budget; past it the grade is undecided.
+Grade grade(const Board& puzzle, std::uint64_t work_limit = 0);
+
+// The budget of numora grade: boards of side 50 tiled from generated puzzles
+// take about a quarter of it (numora bench --grade), a second or less; at
+// side 100 and more the grade stops at it, undecided, within about as long.
+inline constexpr std::uint64_t grade_work_limit = 20'000'000;
 
 // The next step from the board as it stands: the player's digits taken as
 // given, every empty (0) square starting from all nine digits. Nothing when

@@ -24,10 +24,12 @@ struct SolveResult {
 // the budget ran out before the count reached the limit or was settled.
 SolveResult count_solutions(const Board& puzzle, int limit = 2, std::uint64_t node_limit = 0);
 
-// The budget for a check or a hint while the player waits: on any board the
-// game loads (side up to 50) a call stays well under a tenth of a second,
-// and every published puzzle is decided with a twentieth of it (numora bench
-// --check measures both).
+// The budget for a check or a hint while the player waits. On the boards the
+// game loads (side up to 50) a call takes at most about 35 ms of processor
+// time in an optimised build, on the densest random boards, which use all
+// of it; every published puzzle is decided within a fifteenth of it (2002
+// nodes at most). numora bench --check measures both. The game starts the
+// call in the background as a board appears, so K and H seldom wait for it.
 inline constexpr std::uint64_t game_node_limit = 30000;
 
 }  // namespace numora

@@ -94,15 +94,22 @@ TEST(PlayByHints, GeneratedAndPublishedPuzzlesFinish) {
                                      std::to_string(seed),
                                  *gen_seeded(n, seed, level)->board});
             }
-    int taken = 0;
-    for (std::size_t i = 0; i < published().size() && taken < 4; ++i) {
+    // Expert steps leave the candidates the next hint starts from.
+    for (std::uint64_t seed : {1u, 2u})
+        cases.push_back({"expert 9 seed " + std::to_string(seed), *gen_seeded(9, seed, Level::expert)->board});
+    int taken = 0, expert = 0;
+    for (std::size_t i = 0; i < published().size() && (taken < 4 || expert < 1); ++i) {
         const Level l = grade(emptied(published()[i].board)).level;
-        if (l == Level::medium || l == Level::hard) {
+        if ((l == Level::medium || l == Level::hard) && taken < 4) {
             cases.push_back({"published " + std::to_string(i), published()[i].board});
             ++taken;
+        } else if (l == Level::expert && expert < 1) {
+            cases.push_back({"published expert " + std::to_string(i), published()[i].board});
+            ++expert;
         }
     }
     ASSERT_EQ(taken, 4);
+    ASSERT_EQ(expert, 1);
     for (const Case& c : cases) {
         const HintPlay p = play_by_hints(c.solution);
         EXPECT_TRUE(p.finished) << c.name << ": " << p.empty_left << " left after " << p.hints << " hints";
@@ -111,14 +118,17 @@ TEST(PlayByHints, GeneratedAndPublishedPuzzlesFinish) {
     }
 }
 
+// The published puzzles no longer need guessing; a puzzle made with no level
+// still can, with its one solution.
 TEST(PlayByHints, APuzzleThatNeedsGuessingStopsShortWithoutAWrongStep) {
-    for (std::size_t i = 0; i < published().size(); ++i) {
-        if (grade(emptied(published()[i].board)).level != Level::guessing) continue;
-        const HintPlay p = play_by_hints(published()[i].board);
-        EXPECT_FALSE(p.finished);
-        EXPECT_GT(p.empty_left, 0);
-        EXPECT_EQ(p.wrong, 0);
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        const Board solution = *gen_seeded(12, seed)->board;
+        if (grade(emptied(solution)).level != Level::guessing) continue;
+        const HintPlay p = play_by_hints(solution);
+        EXPECT_FALSE(p.finished) << "seed " << seed;
+        EXPECT_GT(p.empty_left, 0) << "seed " << seed;
+        EXPECT_EQ(p.wrong, 0) << "seed " << seed;
         return;
     }
-    FAIL() << "no published puzzle needs guessing";
+    FAIL() << "no puzzle made with no level needs guessing";
 }

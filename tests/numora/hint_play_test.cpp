@@ -132,3 +132,40 @@ TEST(PlayByHints, APuzzleThatNeedsGuessingStopsShortWithoutAWrongStep) {
     }
     FAIL() << "no puzzle made with no level needs guessing";
 }
+
+// The saved position whose next step is an area sum placing 9 at [9, 5]. With
+// that square marked 9 alone, it starts from all nine digits: the steps that
+// only rule digits out of it are passed over, and the one that places it is
+// still given, by whatever technique gets there.
+TEST(NextStepFromCandidates, APinnedSquareAtAnExpertStepIsPlacedNotRuledOut) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::ostringstream text;
+    text << f.rdbuf();
+    Document doc = parse_document(text.str());
+    const SolveResult answer = count_solutions(doc.board, 2);
+    ASSERT_EQ(answer.count, 1);
+    const std::optional<Step> area = next_step(doc.board, doc.candidates);
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->at, (Pos{9, 5}));
+    EXPECT_EQ(area->technique, Technique::area_sum);
+    EXPECT_EQ(area->placed, 9);
+
+    for (Marked& m : doc.candidates)
+        if (m.at == area->at) m.digits = bit(9);
+    // Played on from there, the pinned square is only ever placed.
+    for (int i = 0; i < 200; ++i) {
+        const std::optional<Step> s = next_step(doc.board, doc.candidates);
+        ASSERT_TRUE(s) << "stopped after " << i << " steps";
+        expect_sound(*s, answer.solution);
+        if (s->at == area->at) {
+            EXPECT_EQ(s->placed, 9);
+            return;
+        }
+        std::erase_if(doc.candidates, [&](const Marked& m) { return m.at == s->at; });
+        if (s->placed)
+            doc.board[s->at[0]][s->at[1]] = Number{s->placed};
+        else
+            doc.candidates.push_back({s->at, s->left});
+    }
+    FAIL() << "the pinned square was never reached";
+}

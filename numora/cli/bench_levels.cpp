@@ -82,20 +82,23 @@ void bench_grade(const std::vector<numora::Document>& puzzles, std::ostream& out
 }
 
 void bench_levels(std::int64_t seeds, std::ostream& out) {
-    out << "generate by level: " << seeds << " seeds per size (ms; share = number cells / all cells)\n";
-    out << " level  size   median     worst   share\n";
+    out << "generate by level: " << seeds
+        << " seeds per size (ms of wall clock, then of processor; share = number cells / all cells)\n";
+    out << " level  size   median     worst   share  cpu median cpu worst\n";
     for (numora::Level level :
          {numora::Level::easy, numora::Level::medium, numora::Level::hard, numora::Level::expert})
         for (int n : {5, 7, 10, 12, 15, 20}) {
-            std::vector<double> times, shares;
+            std::vector<double> times, cpu, shares;
             for (std::int64_t s = 0; s < seeds; ++s) {
+                const double c0 = cpu_ms();
                 const auto t0 = Clock::now();
                 const auto p = numora::gen_seeded(n, static_cast<std::uint64_t>(s), level);
                 times.push_back(ms_since(t0));
+                cpu.push_back(cpu_ms() - c0);
                 shares.push_back(static_cast<double>(p->entry_squares.size()) / (n * n));
             }
-            out << line("%6s %5d %8.2f %9.2f %7.3f\n", numora::name_of(level), n, median(times), worst(times),
-                        median(shares))
+            out << line("%6s %5d %8.2f %9.2f %7.3f %11.2f %9.2f\n", numora::name_of(level), n, median(times),
+                        worst(times), median(shares), median(cpu), worst(cpu))
                 << std::flush;
         }
 }

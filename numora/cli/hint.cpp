@@ -56,6 +56,19 @@ void print_step(const numora::Step& s, std::ostream& out) {
     if (s.rest_length) out << "rest: " << s.rest_sum << " in " << s.rest_length << '\n';
     if (s.technique == numora::Technique::remaining_sum)
         out << "others: " << s.others_low << " to " << s.others_high << '\n';
+    if (s.technique == numora::Technique::area_sum) {
+        const char* own = s.area_rows ? "across" : "down";
+        const char* cross = s.area_rows ? "down" : "across";
+        out << "area: " << (s.area_rows ? "rows " : "columns ") << s.area_first + 1 << " to " << s.area_last + 1
+            << "; squares " << (s.area_outside ? "outside" : "inside") << "; " << own << " runs " << s.area_total
+            << "; " << cross << " runs " << (s.area_outside ? "through " : "inside ") << s.area_cross << "; placed "
+            << s.area_placed << '\n';
+    }
+    if (!s.values.empty()) {
+        out << "forces: ";
+        for (std::size_t i = 0; i < s.values.size(); ++i) out << (i ? " " : "") << s.values[i];
+        out << '\n';
+    }
 }
 
 }  // namespace

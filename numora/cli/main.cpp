@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard] | "
+    "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard|expert] | "
     "numora solve [FILE] [--nodes N] | numora grade [FILE] [--work N] | numora runs FILE X Y | numora check FILE | numora hint FILE | "
     "numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels] | numora bench --hints [--count N] | "
     "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and side)";

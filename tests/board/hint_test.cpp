@@ -25,6 +25,15 @@ numora::BoardPtr hint_repeats() {
     return std::make_shared<numora::Board>(numora::parse_document(s.str()).board);
 }
 
+// The twentieth published puzzle (12 x 12) played up to its first step that
+// needs an area sum, with the candidates the easier steps left marked.
+numora::Document expert_hint() {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::ostringstream s;
+    s << f.rdbuf();
+    return numora::parse_document(s.str());
+}
+
 // What an empty square's announcement adds for these candidates.
 std::string board_candidates(numora::DigitSet set) {
     std::string s;
@@ -102,6 +111,47 @@ TEST_F(Hints, AWrongDigitThenCandidatesWithoutTheAnswerComeBeforeAnyStep) {
     const Lines heard = after('H');
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_NE(heard[1], "The candidates here leave out the answer.");
+}
+
+// A loaded game keeps its candidates, and the hint goes on from them: from the
+// digits alone the easier steps would still have work to do.
+TEST_F(Hints, AnExpertStepFromTheSavedCandidatesThenHAloneToTheEnd) {
+    const numora::Document doc = expert_hint();
+    open(std::make_shared<numora::Board>(doc.board));
+    win->marks.load(doc.candidates);  // as loading the file does
+    EXPECT_EQ(after('H'), (Lines{"10 6, entry square: 0, candidates 8 9",
+                                 "Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of "
+                                 "the rows 85, which leaves 64 for the squares outside the rows: 55 already "
+                                 "placed and 9 for this square."}));
+    EXPECT_EQ(after('9'), Lines{"nine"});
+
+    int empty = 0;
+    for (const auto& column : doc.board)
+        for (const numora::Cell& c : column)
+            if (const auto* n = std::get_if<numora::Number>(&c)) empty += *n == 0;
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    int hints = 1, placed = 1;
+    std::vector<std::string> expert_words;
+    Lines last;
+    // Each hint places a digit or takes one out of a square's candidates.
+    while (win->grid && hints < empty * 9) {
+        const Lines heard = after('H');
+        ++hints;
+        ASSERT_EQ(heard.size(), 2u) << "after " << hints << " hints";
+        ASSERT_NE(heard, last) << "said twice in a row of the same square: " << heard[1];
+        ASSERT_FALSE(heard[1].starts_with("This square") || heard[1].starts_with("The candidates") ||
+                     heard[1].find("no simple rule") != std::string::npos)
+            << heard[1];
+        last = heard;
+        if (heard[1].starts_with("Must be ")) {
+            press(heard[1][8]);
+            ++placed;
+        }
+    }
+    ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); })) << "no congratulation after " << hints;
+    EXPECT_EQ(dialogs.shown.front().message, "You completed the board! What a genius!");
+    EXPECT_EQ(placed, empty);
 }
 
 // The first published puzzle: square [2, 1], "3 2", is in across 7 in 2 with

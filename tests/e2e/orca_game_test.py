@@ -41,7 +41,7 @@ OUTPUT_NAME = "orca-game-output.txt"
 # never do. Used to check that no text of the game is said twice in a row.
 DIGIT_WORDS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 GAME_TEXT = re.compile(
-    r"\d+ \d+(, entry square: -?\d+|: .*)"
+    r"\d+ \d+(, entry square: -?\d+(, candidates [\d ]+)?|: .*)"
     r"|" + "|".join(DIGIT_WORDS) +
     r"|cleared\.|Nothing to clear\.|You can not clear this square\."
     r"|You can't change this number\.|There are \d+ empty squares\.|Game saved\."
@@ -908,6 +908,30 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(game("six"))
     key("ctrl+z")
     hear(game("Undone."), game("%s %s, entry square: 5" % squares[0]))
+
+    # A published puzzle saved with its candidates where the next step is an
+    # area sum: loaded, the candidates come with it, and H says the expert
+    # step word for word.
+    expert_path = os.path.join(saves, "expert.numora")
+    shutil.copyfile(os.path.join(HERE, "..", "data", "saves", "expert-hint.numora"), expert_path)
+    key("Escape")
+    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
+         orca("Resume Game.", "Orca to read the main menu after Escape"))
+    key("Down")
+    hear(orca("New Game."))
+    key("Down")
+    hear(orca("Load Game."))
+    key("Return")
+    hear(orca("Files", "Orca to read the load dialog's list of files"))
+    type_text(expert_path)
+    screen.wait_typed(expert_path, "Open")
+    key("Return")
+    hear(game("1 1: blank", "the loaded expert position to announce its top-left cell"), window)
+    key("h")
+    hear(game("10 6, entry square: 0, candidates 8 9", "H to move the cursor to the square of the area sum"),
+         game("Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, "
+              "which leaves 64 for the squares outside the rows: 55 already placed and 9 for this square.",
+              "H to explain the area sum"))
     stack.unwatch("the game")
 
 

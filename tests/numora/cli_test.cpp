@@ -9,7 +9,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "numora/deduce.hpp"
 #include "numora/document.hpp"
+#include "numora/runs.hpp"
 #include "numora/solver.hpp"
 
 namespace {
@@ -245,6 +247,46 @@ TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
 
     // Nothing left to find on a solved board.
     EXPECT_EQ(run("hint -", numora::to_json_text({answer.solution, 9, {10, 10}, {}})).out, "no step\n");
+
+    // An area sum from a saved game's candidates, with the block it sums.
+    const Ran area = run("hint " + std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    EXPECT_EQ(lines(area.out),
+              (std::vector<std::string>{"square: 10 6", "technique: area sum", "level: expert", "places: 9",
+                                        "rules out: 8", "leaves: 9", "run: down 12 in 2 from 10 4; placed none",
+                                        "rest: 9 in 1",
+                                        "area: rows 4 to 5; squares outside; across runs 85; down runs through 149; "
+                                        "placed 55"}))
+        << area.err;
+}
+
+// The published puzzles played by the steps themselves up to the first chain
+// with links: the tool names the digit each link forces, in turn.
+TEST(Cli, HintNamesWhatEachLinkOfAChainForces) {
+    std::istringstream published(slurp(std::string(PUZZLES_DIR) + "/published.jsonl"));
+    for (std::string line; std::getline(published, line);) {
+        if (line.empty()) continue;
+        numora::Document doc = numora::parse_document(line);
+        for (auto& column : doc.board)
+            for (auto& c : column)
+                if (numora::is_number(c)) c = numora::Number{0};
+        while (const std::optional<numora::Step> s = numora::next_step(doc.board, doc.candidates)) {
+            if (s->technique == numora::Technique::chain && !s->values.empty()) {
+                std::string forces = "forces:";
+                for (int v : s->values) forces += " " + std::to_string(v);
+                const std::vector<std::string> out = lines(run("hint -", numora::to_json_text(doc)).out);
+                ASSERT_FALSE(out.empty());
+                EXPECT_EQ(out.front(), "square: " + numora::position_text(s->at[0], s->at[1]));
+                EXPECT_EQ(out.back(), forces);
+                return;
+            }
+            std::erase_if(doc.candidates, [&](const numora::Marked& m) { return m.at == s->at; });
+            if (s->placed)
+                doc.board[s->at[0]][s->at[1]] = numora::Number{s->placed};
+            else
+                doc.candidates.push_back({s->at, s->left});
+        }
+    }
+    FAIL() << "no published puzzle needs a chain with links";
 }
 
 // The tool makes puzzles at each level by name, and grade agrees with it.

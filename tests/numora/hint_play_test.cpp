@@ -94,15 +94,22 @@ TEST(PlayByHints, GeneratedAndPublishedPuzzlesFinish) {
                                      std::to_string(seed),
                                  *gen_seeded(n, seed, level)->board});
             }
-    int taken = 0;
-    for (std::size_t i = 0; i < published().size() && taken < 4; ++i) {
+    // Expert steps leave the candidates the next hint starts from.
+    for (std::uint64_t seed : {1u, 2u})
+        cases.push_back({"expert 9 seed " + std::to_string(seed), *gen_seeded(9, seed, Level::expert)->board});
+    int taken = 0, expert = 0;
+    for (std::size_t i = 0; i < published().size() && (taken < 4 || expert < 1); ++i) {
         const Level l = grade(emptied(published()[i].board)).level;
-        if (l == Level::medium || l == Level::hard) {
+        if ((l == Level::medium || l == Level::hard) && taken < 4) {
             cases.push_back({"published " + std::to_string(i), published()[i].board});
             ++taken;
+        } else if (l == Level::expert && expert < 1) {
+            cases.push_back({"published expert " + std::to_string(i), published()[i].board});
+            ++expert;
         }
     }
     ASSERT_EQ(taken, 4);
+    ASSERT_EQ(expert, 1);
     for (const Case& c : cases) {
         const HintPlay p = play_by_hints(c.solution);
         EXPECT_TRUE(p.finished) << c.name << ": " << p.empty_left << " left after " << p.hints << " hints";
@@ -111,14 +118,54 @@ TEST(PlayByHints, GeneratedAndPublishedPuzzlesFinish) {
     }
 }
 
+// The published puzzles no longer need guessing; a puzzle made with no level
+// still can, with its one solution.
 TEST(PlayByHints, APuzzleThatNeedsGuessingStopsShortWithoutAWrongStep) {
-    for (std::size_t i = 0; i < published().size(); ++i) {
-        if (grade(emptied(published()[i].board)).level != Level::guessing) continue;
-        const HintPlay p = play_by_hints(published()[i].board);
-        EXPECT_FALSE(p.finished);
-        EXPECT_GT(p.empty_left, 0);
-        EXPECT_EQ(p.wrong, 0);
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        const Board solution = *gen_seeded(12, seed)->board;
+        if (grade(emptied(solution)).level != Level::guessing) continue;
+        const HintPlay p = play_by_hints(solution);
+        EXPECT_FALSE(p.finished) << "seed " << seed;
+        EXPECT_GT(p.empty_left, 0) << "seed " << seed;
+        EXPECT_EQ(p.wrong, 0) << "seed " << seed;
         return;
     }
-    FAIL() << "no published puzzle needs guessing";
+    FAIL() << "no puzzle made with no level needs guessing";
+}
+
+// The saved position whose next step is an area sum placing 9 at [9, 5]. With
+// that square marked 9 alone, it starts from all nine digits: the steps that
+// only rule digits out of it are passed over, and the one that places it is
+// still given, by whatever technique gets there.
+TEST(NextStepFromCandidates, APinnedSquareAtAnExpertStepIsPlacedNotRuledOut) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::ostringstream text;
+    text << f.rdbuf();
+    Document doc = parse_document(text.str());
+    const SolveResult answer = count_solutions(doc.board, 2);
+    ASSERT_EQ(answer.count, 1);
+    const std::optional<Step> area = next_step(doc.board, doc.candidates);
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->at, (Pos{9, 5}));
+    EXPECT_EQ(area->technique, Technique::area_sum);
+    EXPECT_EQ(area->placed, 9);
+
+    for (Marked& m : doc.candidates)
+        if (m.at == area->at) m.digits = bit(9);
+    // Played on from there, the pinned square is only ever placed.
+    for (int i = 0; i < 200; ++i) {
+        const std::optional<Step> s = next_step(doc.board, doc.candidates);
+        ASSERT_TRUE(s) << "stopped after " << i << " steps";
+        expect_sound(*s, answer.solution);
+        if (s->at == area->at) {
+            EXPECT_EQ(s->placed, 9);
+            return;
+        }
+        std::erase_if(doc.candidates, [&](const Marked& m) { return m.at == s->at; });
+        if (s->placed)
+            doc.board[s->at[0]][s->at[1]] = Number{s->placed};
+        else
+            doc.candidates.push_back({s->at, s->left});
+    }
+    FAIL() << "the pinned square was never reached";
 }

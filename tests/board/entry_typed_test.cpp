@@ -60,7 +60,8 @@ TEST_F(TypedNumber, EnterAsksForANumberAndPlacesOnlyAPositiveOne) {
         EXPECT_EQ((*win->board)[2][1], numora::Cell{numora::Number{std::stoll(c.result)}});
         EXPECT_EQ(text(2, 1), c.result);
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
-        EXPECT_TRUE(speech.lines.empty()) << speech.last();
+        // Back from the prompt (and the box), the square is heard again, as it now stands.
+        EXPECT_EQ(speech.lines, std::vector<std::string>{"3 2, entry square: " + c.result});
     }
 }
 

@@ -38,9 +38,9 @@ MenuList* list_screen(Mywin* win, const wxString& name, const std::vector<wxStri
 bool plain(const wxKeyEvent& key, int code) { return key.GetKeyCode() == code && !key.HasAnyModifiers(); }
 
 void show(Mywin* win, MenuList* list, int row) {
+    if (row > 0 && row < static_cast<int>(list->GetItemCount())) menu_select_row(list, row);
     list->SetFocus();
     win->showpanel(win->panel);
-    if (row > 0 && row < static_cast<int>(list->GetItemCount())) menu_select_row(list, row);
     // Given before the window is shown, the focus is recorded by wx but not
     // by GTK (see the main menu).
     list->SetFocus();

@@ -47,6 +47,7 @@ struct Queue {
     speech_platform::VoiceParams voice;
     unsigned voice_version = 0;     // raised by each set_voice
     std::vector<std::string> names;  // the server's voices, once listed
+    bool wanted = false;             // someone asked for them (Options)
     bool listed = false;
 };
 
@@ -108,6 +109,7 @@ bool deliver(SPDConnection* c, const Item& item) {
         Item item;
         speech_platform::VoiceParams voice;
         unsigned version = 0;
+        bool wanted = false;
         {
             std::unique_lock lock(q->mutex);
             q->wake.wait(lock, [q] { return !q->items.empty(); });
@@ -115,6 +117,7 @@ bool deliver(SPDConnection* c, const Item& item) {
             q->items.pop_front();
             voice = q->voice;
             version = q->voice_version;
+            wanted = q->wanted;
         }
         if (Clock::now() - item.queued > kStale) continue;
         // A second try on a fresh connection: a daemon restarted since the
@@ -129,12 +132,14 @@ bool deliver(SPDConnection* c, const Item& item) {
                 }
                 applied = 0;
                 named = false;
-                if (!q->listed) {
-                    std::vector<std::string> names = list_voices(conn);
-                    std::lock_guard lock(q->mutex);
-                    q->names = std::move(names);
-                    q->listed = true;
-                }
+            }
+            // Only once asked: a server that is slow to list its voices must
+            // not hold back the first words of every game.
+            if (wanted && !q->listed) {
+                std::vector<std::string> names = list_voices(conn);
+                std::lock_guard lock(q->mutex);
+                q->names = std::move(names);
+                q->listed = true;
             }
             if (applied != version) {
                 apply_voice(conn, voice, named);
@@ -199,9 +204,10 @@ std::vector<std::string> voice_names() {
     try {
         Queue* q = queue();
         std::lock_guard lock(q->mutex);
-        // Nothing said yet, so no connection: an empty text makes one, and
-        // the list is there for the next ask.
-        if (!q->listed && q->items.empty()) {
+        // An empty text wakes the worker, which lists them on its
+        // connection (making one if need be): there for the next ask.
+        if (!q->listed && !q->wanted) {
+            q->wanted = true;
             q->items.push_back({"", false, Clock::now()});
             q->wake.notify_one();
         }

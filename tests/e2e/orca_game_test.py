@@ -50,7 +50,7 @@ GAME_TEXT = re.compile(
     r"|Candidates? .*|No candidates fit\.|(Must be|Not) .*|No hint for this board\."
     r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
     r"|Undone\.|Redone\.|Nothing to (undo|redo)\."
-    r"|\d+x\d+(, (Easy|Medium|Hard))?\.|Verbosity: (Normal|Brief|Detailed)\.")
+    r"|\d+x\d+, (Easy|Medium|Hard)\.|Verbosity: (Normal|Brief|Detailed)\.")
 WARNING = re.compile(r"Already in the (across|down) run\.|(Across|Down) adds up to \d+\.")
 # What follows "X Y" in a cell announcement: an entry square, a fixed number,
 # the three clue forms, and the game's own word for a blank cell.
@@ -545,9 +545,15 @@ def inner(tmp, game_exe, speechd_script, out_dir):
     return rc
 
 
+# A loaded or resumed game says its size ("6x6.") and then the square it left
+# off on, which may be the square last heard before it was saved. Orca reads
+# the size list's rows in the same words, so such a line only separates.
+SIZE_TEXT = re.compile(r"\d+x\d+\.")
+
+
 def game_duplicates(lines):
-    mine = [s for s in lines if GAME_TEXT.fullmatch(s)]
-    return [f'"{a}"' for a, b in zip(mine, mine[1:]) if a == b]
+    mine = [s for s in lines if GAME_TEXT.fullmatch(s) or SIZE_TEXT.fullmatch(s)]
+    return [f'"{a}"' for a, b in zip(mine, mine[1:]) if a == b and not SIZE_TEXT.fullmatch(a)]
 
 
 def private_env(tmp):

@@ -14,7 +14,8 @@ std::string normal_words(const std::string& pos, const numora::Board& b, const n
     const numora::Cell& cell = b[p[0]][p[1]];
     if (const auto* n = std::get_if<numora::Number>(&cell)) {
         if (kak.is_entry(p[0], p[1]))
-            return pos + ", entry square: " + std::to_string(*n) + (*n == 0 ? candidates_suffix(marks) : std::string());
+            return pos + ", entry square: " + std::to_string(*n) +
+                   (*n == 0 ? candidates_suffix(marks) : std::string());
         return pos + ": " + std::to_string(*n);
     }
     if (const auto* c = std::get_if<numora::Clue>(&cell)) {
@@ -30,15 +31,17 @@ std::string normal_words(const std::string& pos, const numora::Board& b, const n
 // ", across 16 in 2, down 24 in 3": the runs an entry square belongs to.
 std::string runs_words(const numora::Board& b, numora::Pos p) {
     std::string out;
-    for (const auto& [dir, name] : {std::pair{numora::Dir::across, "across"}, std::pair{numora::Dir::down, "down"}})
+    for (const auto& [dir, name] :
+         {std::pair{numora::Dir::across, "across"}, std::pair{numora::Dir::down, "down"}})
         if (const std::optional<numora::RunRef> r = numora::run_at(b, p, dir))
-            out += std::string(", ") + name + " " + std::to_string(r->sum) + " in " + std::to_string(r->cells.size());
+            out += std::string(", ") + name + " " + std::to_string(r->sum) + " in " +
+                   std::to_string(r->cells.size());
     return out;
 }
 
 // What is in the square, without where it is: "empty", "5", "across 16".
-std::string brief_words(const numora::Board& b, const numora::Numora& kak, numora::Pos p, numora::DigitSet marks,
-                        bool sounds_on) {
+std::string brief_words(const numora::Board& b, const numora::Numora& kak, numora::Pos p,
+                        numora::DigitSet marks, bool sounds_on) {
     const numora::Cell& cell = b[p[0]][p[1]];
     if (const auto* n = std::get_if<numora::Number>(&cell)) {
         if (*n == 0 && kak.is_entry(p[0], p[1])) return "empty" + candidates_suffix(marks);
@@ -72,7 +75,8 @@ Heard square_words(const numora::Board& b, const numora::Numora& kak, numora::Po
             break;
         case Verbosity::detailed:
             heard.words = normal_words(pos, b, kak, p, marks);
-            if (std::holds_alternative<numora::Number>(cell) && kak.is_entry(p[0], p[1])) heard.words += runs_words(b, p);
+            if (std::holds_alternative<numora::Number>(cell) && kak.is_entry(p[0], p[1]))
+                heard.words += runs_words(b, p);
             break;
         case Verbosity::normal:
             heard.words = normal_words(pos, b, kak, p, marks);

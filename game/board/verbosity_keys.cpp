@@ -11,9 +11,15 @@ void Mywin::verbosity(wxCommandEvent&) {
     using settings::Verbosity;
     settings::Settings& s = settings::current();
     switch (s.verbosity) {
-        case Verbosity::normal: s.verbosity = Verbosity::brief; break;
-        case Verbosity::brief: s.verbosity = Verbosity::detailed; break;
-        case Verbosity::detailed: s.verbosity = Verbosity::normal; break;
+        case Verbosity::normal:
+            s.verbosity = Verbosity::brief;
+            break;
+        case Verbosity::brief:
+            s.verbosity = Verbosity::detailed;
+            break;
+        case Verbosity::detailed:
+            s.verbosity = Verbosity::normal;
+            break;
     }
     speak("Verbosity: " + settings::verbosity_name(s.verbosity) + ".");
     // Kept when it can be; the player is in a game, not in Options, so a

@@ -21,9 +21,13 @@ int rate_of(const settings::Settings& s, const Context& c) {
 int pitch_of(const settings::Settings& s, const Context& c) {
     return s.voice.pitch.value_or(c.start ? c.start->pitch : 0);
 }
-int volume_of(const settings::Settings& s) { return s.voice.volume.value_or(kServerVolume); }
+int volume_of(const settings::Settings& s) {
+    return s.voice.volume.value_or(kServerVolume);
+}
 
-bool voice_row(Row r) { return r == Row::rate || r == Row::pitch || r == Row::volume || r == Row::voice; }
+bool voice_row(Row r) {
+    return r == Row::rate || r == Row::pitch || r == Row::volume || r == Row::voice;
+}
 
 // A number moved one step within [lo, hi]; false when it stays.
 bool step_number(std::optional<int>& value, int now, int step, int lo, int hi) {
@@ -44,20 +48,31 @@ const std::vector<Row>& rows() {
 std::string row_text(Row row, const settings::Settings& s, const Context& c) {
     if (voice_row(row) && c.screen_reader) {
         switch (row) {
-            case Row::rate: return "Speech rate: Set in your screen reader.";
-            case Row::pitch: return "Pitch: Set in your screen reader.";
-            case Row::volume: return "Volume: Set in your screen reader.";
-            default: return "Voice: Set in your screen reader.";
+            case Row::rate:
+                return "Speech rate: Set in your screen reader.";
+            case Row::pitch:
+                return "Pitch: Set in your screen reader.";
+            case Row::volume:
+                return "Volume: Set in your screen reader.";
+            default:
+                return "Voice: Set in your screen reader.";
         }
     }
     switch (row) {
-        case Row::verbosity: return "Verbosity: " + settings::verbosity_name(s.verbosity) + ".";
-        case Row::rate: return "Speech rate: " + std::to_string(rate_of(s, c)) + ".";
-        case Row::pitch: return "Pitch: " + std::to_string(pitch_of(s, c)) + ".";
-        case Row::volume: return "Volume: " + std::to_string(volume_of(s)) + ".";
-        case Row::voice: return "Voice: " + (s.voice.name.empty() ? std::string("Default") : s.voice.name) + ".";
-        case Row::sounds: return s.sounds ? "Sounds: On." : "Sounds: Off.";
-        case Row::sound_volume: return "Sound volume: " + std::to_string(s.sound_volume) + ".";
+        case Row::verbosity:
+            return "Verbosity: " + settings::verbosity_name(s.verbosity) + ".";
+        case Row::rate:
+            return "Speech rate: " + std::to_string(rate_of(s, c)) + ".";
+        case Row::pitch:
+            return "Pitch: " + std::to_string(pitch_of(s, c)) + ".";
+        case Row::volume:
+            return "Volume: " + std::to_string(volume_of(s)) + ".";
+        case Row::voice:
+            return "Voice: " + (s.voice.name.empty() ? std::string("Default") : s.voice.name) + ".";
+        case Row::sounds:
+            return s.sounds ? "Sounds: On." : "Sounds: Off.";
+        case Row::sound_volume:
+            return "Sound volume: " + std::to_string(s.sound_volume) + ".";
     }
     return "";
 }
@@ -76,7 +91,8 @@ bool change(Row row, int step, settings::Settings& s, const Context& c) {
             return true;
         }
         case Row::rate:
-            return step_number(s.voice.rate, rate_of(s, c), step * kVoiceStep, settings::kVoiceMin, settings::kVoiceMax);
+            return step_number(s.voice.rate, rate_of(s, c), step * kVoiceStep, settings::kVoiceMin,
+                               settings::kVoiceMax);
         case Row::pitch:
             return step_number(s.voice.pitch, pitch_of(s, c), step * kVoiceStep, settings::kVoiceMin,
                                settings::kVoiceMax);

@@ -19,8 +19,8 @@ const std::vector<Row>& rows();
 
 // What the rows need to know beyond the settings.
 struct Context {
-    std::vector<std::string> voices;         // the speech server's, by name
-    bool screen_reader = false;              // the voice is the screen reader's
+    std::vector<std::string> voices;            // the speech server's, by name
+    bool screen_reader = false;                 // the voice is the screen reader's
     std::optional<settings::StartVoice> start;  // where the voice starts (Orca's)
 };
 

@@ -35,7 +35,9 @@ MenuList* list_screen(Mywin* win, const wxString& name, const std::vector<wxStri
     return list;
 }
 
-bool plain(const wxKeyEvent& key, int code) { return key.GetKeyCode() == code && !key.HasAnyModifiers(); }
+bool plain(const wxKeyEvent& key, int code) {
+    return key.GetKeyCode() == code && !key.HasAnyModifiers();
+}
 
 void show(Mywin* win, MenuList* list, int row) {
     if (row > 0 && row < static_cast<int>(list->GetItemCount())) menu_select_row(list, row);
@@ -53,10 +55,12 @@ void Mywin::options(int start_row) {
     // since the last visit may offer them now.
     const auto context = std::make_shared<options::Context>(options::system_context(/*with_voices=*/true));
     std::vector<wxString> texts;
-    for (options::Row r : options::rows()) texts.emplace_back(options::row_text(r, settings::current(), *context));
+    for (options::Row r : options::rows())
+        texts.emplace_back(options::row_text(r, settings::current(), *context));
     MenuList* list = list_screen(this, "Options.", texts);
     on_menu_choice(list, [this](int row) {
-        if (options::rows()[static_cast<std::size_t>(row)] == options::Row::sounds) CallAfter([this] { sounds_list(); });
+        if (options::rows()[static_cast<std::size_t>(row)] == options::Row::sounds)
+            CallAfter([this] { sounds_list(); });
     });
     list->Bind(wxEVT_CHAR_HOOK, [this, list, context](wxKeyEvent& key) {
         const int row = menu_current_row(list);
@@ -98,7 +102,8 @@ void Mywin::sounds_list() {
     list->Bind(wxEVT_CHAR_HOOK, [this, list](wxKeyEvent& key) {
         if (plain(key, WXK_ESCAPE)) {
             const auto& rows = options::rows();
-            const int sounds_row = static_cast<int>(std::find(rows.begin(), rows.end(), options::Row::sounds) - rows.begin());
+            const int sounds_row =
+                static_cast<int>(std::find(rows.begin(), rows.end(), options::Row::sounds) - rows.begin());
             CallAfter([this, sounds_row] { options(sounds_row); });
         } else if (plain(key, WXK_F1)) {
             show_keys(this, options_key_rows());

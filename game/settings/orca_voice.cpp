@@ -1,9 +1,8 @@
 #include "settings/orca_voice.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "savefile/savefile.hpp"
 

@@ -1,8 +1,7 @@
 #include "settings/settings.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "savefile/files.hpp"
 #include "savefile/savefile.hpp"
@@ -37,7 +36,9 @@ json parse_object(std::string_view text) {
     return j.is_object() ? j : json::object();
 }
 
-std::string folder() { return savefile::files::config_folder(); }
+std::string folder() {
+    return savefile::files::config_folder();
+}
 
 struct Kept {
     Settings settings;
@@ -81,7 +82,8 @@ Settings from_text(std::string_view text) {
     s.voice.rate = number_in(j, kRate, kVoiceMin, kVoiceMax);
     s.voice.pitch = number_in(j, kPitch, kVoiceMin, kVoiceMax);
     s.voice.volume = number_in(j, kVolume, kVoiceMin, kVoiceMax);
-    if (const auto it = j.find(kVoice); it != j.end() && it->is_string()) s.voice.name = it->get<std::string>();
+    if (const auto it = j.find(kVoice); it != j.end() && it->is_string())
+        s.voice.name = it->get<std::string>();
     if (const auto it = j.find(kSounds); it != j.end() && it->is_boolean()) s.sounds = it->get<bool>();
     s.sound_volume = number_in(j, kSoundVolume, 0, 100).value_or(s.sound_volume);
     return s;
@@ -120,7 +122,9 @@ Settings& current() {
     return k.settings;
 }
 
-void reload() { load(kept()); }
+void reload() {
+    load(kept());
+}
 
 bool save() {
     Kept& k = kept();

@@ -28,7 +28,8 @@ struct Places : screen::Fixture {
         ASSERT_EQ(win->items->GetTextValue(0, 0), "Resume Game.");
         speech.clear();
         gt::press(WXK_RETURN);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; })) << "Resume Game. did not open the board";
+        ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; }))
+            << "Resume Game. did not open the board";
         gt::focus(win);
     }
 };

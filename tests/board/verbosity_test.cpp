@@ -48,10 +48,10 @@ struct Key {
     int code, mods;
 };
 // From the top-left cell: every kind of cell by arrows, then a jump (Alt+G).
-const Key kWalk[] = {{WXK_DOWN, 0},  {WXK_RIGHT, 0}, {WXK_RIGHT, 0}, {WXK_RIGHT, 0},
-                     {WXK_DOWN, 0},  {WXK_LEFT, 0},  {WXK_LEFT, 0},  {'G', wxMOD_ALT}};
-const std::vector<std::optional<Earcon>> kWalkSounds = {Earcon::clue, {}, {}, Earcon::clue, {},
-                                                        Earcon::clue, Earcon::blank, {}};
+const Key kWalk[] = {{WXK_DOWN, 0}, {WXK_RIGHT, 0}, {WXK_RIGHT, 0}, {WXK_RIGHT, 0},
+                     {WXK_DOWN, 0}, {WXK_LEFT, 0},  {WXK_LEFT, 0},  {'G', wxMOD_ALT}};
+const std::vector<std::optional<Earcon>> kWalkSounds = {Earcon::clue,  {}, {}, Earcon::clue, {}, Earcon::clue,
+                                                        Earcon::blank, {}};
 
 TEST_F(Verbosity, EachProfileOnTheSameWalk) {
     struct Profile {
@@ -75,7 +75,14 @@ TEST_F(Verbosity, EachProfileOnTheSameWalk) {
          {{"across 12"}, {"empty"}, {"7"}, {"across 12, down 7"}, {"empty"}, {"across 3"}, {}, {"3 2: 7"}}},
         {"Brief",
          false,
-         {{"across 12"}, {"empty"}, {"7"}, {"across 12, down 7"}, {"empty"}, {"across 3"}, {"blank"}, {"3 2: 7"}}},
+         {{"across 12"},
+          {"empty"},
+          {"7"},
+          {"across 12, down 7"},
+          {"empty"},
+          {"across 3"},
+          {"blank"},
+          {"3 2: 7"}}},
         {"Detailed",
          true,
          {{"1 2: Horizontal sum, 12"},
@@ -162,7 +169,9 @@ TEST_F(Verbosity, BriefShortensTheConfirmationsOnly) {
             speech.clear();
             gt::press(s.key.code, s.key.mods);
             const std::string n = name;
-            EXPECT_EQ(speech.lines, n == "Brief" ? s.brief : n == "Detailed" && !s.detailed.empty() ? s.detailed : s.normal);
+            EXPECT_EQ(speech.lines, n == "Brief"                             ? s.brief
+                                    : n == "Detailed" && !s.detailed.empty() ? s.detailed
+                                                                             : s.normal);
         }
         gt::press(WXK_BACK);  // the undone 5 goes again
     }

@@ -50,8 +50,8 @@ struct Options : testing::Test {
     }
     // A new run of the game: the settings read afresh from the file.
     void start() {
-        set_voice_seam(VoiceSeam{[this](const VoiceParams& v) { voices_set.push_back(v); }, {"alpha", "beta"},
-                                 screen_reader});
+        set_voice_seam(VoiceSeam{
+            [this](const VoiceParams& v) { voices_set.push_back(v); }, {"alpha", "beta"}, screen_reader});
         settings::reload();
         win = new Mywin(nullptr, "Numora. By Orvane.");
         gt::focus(win);
@@ -76,7 +76,8 @@ struct Options : testing::Test {
     // "Options." from the main menu, by the keys.
     void open_options() {
         ASSERT_TRUE(showing("Main Menu."));
-        for (int i = 0; i < 5 && win->items->GetTextValue(current_row(), 0) != "Options."; ++i) gt::press(WXK_DOWN);
+        for (int i = 0; i < 5 && win->items->GetTextValue(current_row(), 0) != "Options."; ++i)
+            gt::press(WXK_DOWN);
         gt::press(WXK_RETURN);
         ASSERT_TRUE(showing("Options.")) << "Enter on Options. did not open the list";
         speech.clear();
@@ -162,8 +163,8 @@ TEST_F(Options, EnterOnSoundsListsEverySoundAndPlaysIt) {
     gt::press(WXK_RETURN);
     ASSERT_TRUE(showing("Sounds.")) << "Enter on Sounds did not open its list";
     EXPECT_EQ(gt::accessible_name(win->items), "Sounds.");
-    EXPECT_EQ(rows(), (Lines{"Clue cell.", "Blank cell.", "Edge of the board.", "Rule warning.", "Run complete.",
-                             "Board solved.", "Hint."}));
+    EXPECT_EQ(rows(), (Lines{"Clue cell.", "Blank cell.", "Edge of the board.", "Rule warning.",
+                             "Run complete.", "Board solved.", "Hint."}));
     gt::press(WXK_RETURN);
     gt::press(WXK_DOWN);
     gt::press(WXK_DOWN);
@@ -209,8 +210,9 @@ TEST_F(Options, ABrokenFileGivesTheDefaultsAndIsWrittenAfresh) {
 }
 
 TEST_F(Options, AHalfWrongFileKeepsWhatItCanReadAndWhatItDoesNotKnow) {
-    gt::write_file(settings::path(),
-                   R"({"verbosity": "detailed", "sound_volume": "loud", "speech_rate": 35, "lessons_done": [1]})");
+    gt::write_file(
+        settings::path(),
+        R"({"verbosity": "detailed", "sound_volume": "loud", "speech_rate": 35, "lessons_done": [1]})");
     start();
     open_options();
     Lines expected = kDefaultRows;

@@ -1,16 +1,16 @@
 // The settings file: what is read from good, broken and half-wrong files,
 // what is written back (unknown keys kept), where it lives, and Orca's voice.
+#include "settings/settings.hpp"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "settings/orca_voice.hpp"
-#include "settings/settings.hpp"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST(SettingsText, WritingKeepsTheKeysItDoesNotKnowAndReadsBack) {
     Settings s;
     s.verbosity = Verbosity::brief;
     s.voice.rate = 20;
-    const std::string text = settings::to_text(s, R"({"lessons_done": [1, 2], "speech_rate": 90, "voice": "x"})");
+    const std::string text =
+        settings::to_text(s, R"({"lessons_done": [1, 2], "speech_rate": 90, "voice": "x"})");
     const json j = json::parse(text);
     EXPECT_EQ(j["lessons_done"], json::parse("[1, 2]"));
     EXPECT_EQ(j["speech_rate"], 20);
@@ -142,13 +143,17 @@ TEST(OrcaVoice, RateAndPitchComeOverOnTheSpeechServersScale) {
         std::optional<settings::StartVoice> expected;
     };
     const Case cases[] = {
-        {"Orca's defaults", R"({"profiles": {"default": {"voices": {"default": {"rate": 50, "average-pitch": 5.0}}}}})",
+        {"Orca's defaults",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 50, "average-pitch": 5.0}}}}})",
          settings::StartVoice{2, 10}},
-        {"fastest and highest", R"({"profiles": {"default": {"voices": {"default": {"rate": 100, "average-pitch": 10}}}}})",
+        {"fastest and highest",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 100, "average-pitch": 10}}}}})",
          settings::StartVoice{100, 90}},
-        {"slowest and lowest", R"({"profiles": {"default": {"voices": {"default": {"rate": 0, "average-pitch": 0}}}}})",
+        {"slowest and lowest",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 0, "average-pitch": 0}}}}})",
          settings::StartVoice{-98, -90}},
-        {"a fraction truncated", R"({"profiles": {"default": {"voices": {"default": {"rate": 70, "average-pitch": 6.5}}}}})",
+        {"a fraction truncated",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 70, "average-pitch": 6.5}}}}})",
          settings::StartVoice{42, 40}},
         {"only the rate", R"({"profiles": {"default": {"voices": {"default": {"rate": 80}}}}})",
          settings::StartVoice{62, 10}},

@@ -82,7 +82,13 @@ TEST(SquareWords, EachProfileSaysItsOwnWordsAndTheCellsSound) {
         {{3, 1}, B, true, true, 0, "4 2: across 12, down 7", Earcon::clue},
         // Detailed: Normal, then an entry square's runs.
         {{1, 1}, D, false, true, 0, "2 2, entry square: 0, across 12 in 2, down 7 in 1", {}},
-        {{1, 1}, D, false, true, 0b101, "2 2, entry square: 0, candidates 1 3, across 12 in 2, down 7 in 1", {}},
+        {{1, 1},
+         D,
+         false,
+         true,
+         0b101,
+         "2 2, entry square: 0, candidates 1 3, across 12 in 2, down 7 in 1",
+         {}},
         {{2, 1}, D, false, true, 0, "3 2, entry square: 7, across 12 in 2, down 8 in 1", {}},
         {{3, 2}, D, false, true, 0, "4 3, entry square: 0, across 3 in 1, down 7 in 1", {}},
         {{3, 1}, D, false, true, 0, "4 2: Horizontal sum: 12, Vertical sum, 7", Earcon::clue},
@@ -91,9 +97,11 @@ TEST(SquareWords, EachProfileSaysItsOwnWordsAndTheCellsSound) {
     };
     const Sample s;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "[" << c.at[0] << ", " << c.at[1] << "] " << settings::verbosity_name(c.v)
-                                        << (c.jumped ? " jumped" : "") << (c.sounds_on ? "" : " sounds off"));
-        const board::Heard h = board::square_words(*s.board, *s.kak, c.at, c.marks, c.v, c.jumped, c.sounds_on);
+        SCOPED_TRACE(testing::Message()
+                     << "[" << c.at[0] << ", " << c.at[1] << "] " << settings::verbosity_name(c.v)
+                     << (c.jumped ? " jumped" : "") << (c.sounds_on ? "" : " sounds off"));
+        const board::Heard h =
+            board::square_words(*s.board, *s.kak, c.at, c.marks, c.v, c.jumped, c.sounds_on);
         EXPECT_EQ(h.words, c.words);
         EXPECT_EQ(h.sound, c.sound);
     }

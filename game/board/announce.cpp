@@ -1,35 +1,31 @@
 #include <wx/grid.h>
 
-#include "board/solve_words.hpp"
+#include "board/square_words.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
 void Mywin::OnCellChange(wxGridEvent& event) {
     // Handled here and not skipped: the move goes ahead, and no other
     // handler of the same event speaks it a second time.
-    announce(event.GetCol(), event.GetRow());
+    announce(event.GetCol(), event.GetRow(), jumping);
 }
 
-void Mywin::announce(int x, int y) {
-    const std::string pos = numora::position_text(x, y);
-    const numora::Cell& cell = (*board)[x][y];
-    if (const auto* n = std::get_if<numora::Number>(&cell)) {
-        if (kak->is_entry(x, y))
-            speak(pos + ", entry square: " + std::to_string(*n) +
-                  (*n == 0 ? board::candidates_suffix(marks.at({x, y})) : std::string()));
-        else
-            speak(pos + ": " + std::to_string(*n));
-    } else if (const auto* c = std::get_if<numora::Clue>(&cell)) {
-        if (c->h != 0 && c->v == 0)
-            speak(pos + ": Horizontal sum, " + std::to_string(c->h));
-        else if (c->v != 0 && c->h == 0)
-            speak(pos + ": Vertical sum, " + std::to_string(c->v));
-        else
-            speak(pos + ": Horizontal sum: " + std::to_string(c->h) + ", Vertical sum, " +
-                  std::to_string(c->v));
-    } else {
-        // A blank cell has nothing to tell but where it is; silence would
-        // leave the player wondering whether the key was heard.
-        speak(pos + ": blank");
-    }
+void Mywin::announce(int x, int y, bool jumped) {
+    const board::Heard heard = board::square_words(*board, *kak, {x, y}, marks.at({x, y}),
+                                                   settings::current().verbosity, jumped, sound::enabled());
+    // The sound first: it is over before the words have begun.
+    if (heard.sound) sound::play(*heard.sound);
+    if (!heard.words.empty()) speak(heard.words);
+}
+
+void Mywin::say_square() {
+    if (grid && board) announce(grid->GetGridCursorCol(), grid->GetGridCursorRow());
+}
+
+void Mywin::jump_to(numora::Pos p) {
+    jumping = true;
+    grid->SetGridCursor(p[1], p[0]);
+    jumping = false;
 }

@@ -9,9 +9,16 @@
 #include "board/entry_number.hpp"
 #include "board/solve_words.hpp"
 #include "savefile/autosave.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "ui/mydialog.hpp"
 #include "ui/speak.hpp"
+
+namespace {
+
+bool brief() { return settings::current().verbosity == settings::Verbosity::brief; }
+
+}  // namespace
 
 bool Mywin::is_valid() {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
@@ -28,8 +35,9 @@ void Mywin::digit(numora::Number n) {
         "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     if (!is_valid()) return;
     // The word comes first: the player hears the key was taken before the
-    // board changes, and before a congratulation can cover it.
-    speak(words[n]);
+    // board changes, and before a congratulation can cover it. Brief says
+    // the digit as a digit, the shortest a voice has for it.
+    speak(brief() ? std::to_string(n) : std::string(words[n]));
     place(n);
 }
 
@@ -47,16 +55,22 @@ void Mywin::customval(wxCommandEvent&) {
     if (!is_valid()) return;
     const std::optional<numora::Number> n =
         parse_number(ask("Enter the number you wish to place.", "", false, this).utf8_string());
-    if (!n) return;
+    // Back from the prompt, the player hears where they are again, then
+    // what became of the number.
+    if (!n) {
+        say_square();
+        return;
+    }
     if (*n < 1) {
         wxMessageBox("You must enter a positive number that is greater than 0.", "oops",
                      wxOK | wxICON_INFORMATION);
+        say_square();
         return;
     }
-    place(*n);
+    place(*n, true);
 }
 
-void Mywin::place(numora::Number value) {
+void Mywin::place(numora::Number value, bool say_square_first) {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
     const board::Snapshot before = snapshot();
     (*board)[x][y] = value;
@@ -64,6 +78,7 @@ void Mywin::place(numora::Number value) {
     grid->SetCellValue(y, x, std::to_string(value));
     Refresh();
     if (complete()) return;  // a solved board has taken the whole screen away
+    if (say_square_first) say_square();
     // One short word when the digit breaks a rule of its runs; nothing else,
     // so a right guess is not given away.
     if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty())
@@ -90,7 +105,7 @@ void Mywin::backspace(wxCommandEvent&) {
     marks.cleared(*board, {x, y}, was);
     grid->SetCellValue(y, x, "");
     Refresh();
-    speak("cleared.");
+    speak(brief() ? "cleared" : "cleared.");
     record(before, numora::Pos{x, y});
 }
 

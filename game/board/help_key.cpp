@@ -1,5 +1,5 @@
-// F1 on the board screen: the keys, then back to the same square in silence,
-// since the player knows where they were.
+// F1 on the board screen: the keys, then back to the same square, heard
+// again: the list took the player's ear away from the board.
 #include <wx/grid.h>
 
 #include "shell/mywin.hpp"
@@ -9,4 +9,5 @@
 void Mywin::keys_help(wxCommandEvent&) {
     show_keys(this, board_key_rows());
     if (grid) grid->SetFocus();
+    say_square();
 }

@@ -18,7 +18,7 @@ void Mywin::go_to(numora::Pos p) {
         announce(p[0], p[1]);
         return;
     }
-    grid->SetGridCursor(p[1], p[0]);
+    jump_to(p);
     grid->MakeCellVisible(p[1], p[0]);
 }
 

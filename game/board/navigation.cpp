@@ -15,7 +15,7 @@ void Mywin::nextsum(wxCommandEvent&) {
     for (int x = cx; x < static_cast<int>(b.size()); ++x)
         for (int y = x == cx ? cy + 1 : 0; y < static_cast<int>(b[x].size()); ++y)
             if (kak->is_entry(x, y)) {
-                grid->SetGridCursor(y, x);
+                jump_to({x, y});
                 Refresh();
                 return;
             }
@@ -27,7 +27,7 @@ void Mywin::prevsum(wxCommandEvent&) {
     for (int x = cx; x >= 0; --x)
         for (int y = (x == cx ? cy : static_cast<int>(b[x].size())) - 1; y >= 0; --y)
             if (kak->is_entry(x, y)) {
-                grid->SetGridCursor(y, x);
+                jump_to({x, y});
                 Refresh();
                 return;
             }

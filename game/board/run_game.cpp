@@ -18,7 +18,7 @@ enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
     across, down, combos, mark, mark_all, check, hint,
     cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
-    undo, redo, keys,
+    undo, redo, keys, verbosity, position,
 };
 
 constexpr Handler kCommands[] = {
@@ -30,7 +30,7 @@ constexpr Handler kCommands[] = {
     &Mywin::check,    &Mywin::hint,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
-    &Mywin::undo,     &Mywin::redo, &Mywin::keys_help,
+    &Mywin::undo,     &Mywin::redo, &Mywin::keys_help, &Mywin::verbosity, &Mywin::position,
 };
 
 constexpr Cmd kBindOrder[] = {
@@ -38,7 +38,7 @@ constexpr Cmd kBindOrder[] = {
     Cmd::seven,  Cmd::eight, Cmd::nine,  Cmd::customval, Cmd::backspace, Cmd::numb,  Cmd::nsum,  Cmd::psum,
     Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,
     Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
-    Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,
+    Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,  Cmd::verbosity, Cmd::position,
 };
 static_assert(std::size(kCommands) == std::size(kBindOrder));
 
@@ -59,7 +59,7 @@ int Mywin::candidate_digit(wxWindowID id) const {
     return 0;
 }
 
-void Mywin::run_game() {
+void Mywin::run_game(numora::Pos start) {
     const numora::Board& b = *board;
     solve_ahead();  // the answer of this game, not the last one's
     keep_failure_told = false;
@@ -154,10 +154,17 @@ void Mywin::run_game() {
         {wxACCEL_CTRL, 'Y', id(Cmd::redo)},
         {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', id(Cmd::redo)},
         {wxACCEL_NORMAL, WXK_F1, id(Cmd::keys)},
+        {wxACCEL_NORMAL, 'V', id(Cmd::verbosity)},
+        {wxACCEL_NORMAL, 'P', id(Cmd::position)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);
-    g->SetGridCursor(0, 0);
+    // A place kept in a saved game that this board does not have starts at
+    // the top-left cell, as every game did before places were kept.
+    if (start[0] < 0 || start[1] < 0 || start[0] >= g->GetNumberCols() || start[1] >= g->GetNumberRows())
+        start = {0, 0};
+    jump_to(start);
+    g->MakeCellVisible(start[1], start[0]);
     // From its first square on, the game survives the window closing.
     autosave();
 }

@@ -4,6 +4,22 @@
 
 #include "puzzle/size_dlg.hpp"
 #include "shell/mywin.hpp"
+#include "ui/speak.hpp"
+
+namespace {
+
+const char* level_name(numora::Level level) {
+    switch (level) {
+        case numora::Level::easy: return "Easy";
+        case numora::Level::hard: return "Hard";
+        case numora::Level::expert: return "Expert";
+        case numora::Level::guessing: return "Guessing";
+        case numora::Level::medium: break;
+    }
+    return "Medium";
+}
+
+}  // namespace
 
 PuzzleMaker puzzle_maker = [](int n, numora::Level level) { return numora::gen_random(n, level); };
 
@@ -29,5 +45,7 @@ void Mywin::new_game() {
             if (auto* n = std::get_if<numora::Number>(&cell); n && *n > 0) *n = 0;
     difficulty = 9;
     marks.reset(board->size());
+    // What the player is about to play, before its first square.
+    speak(std::to_string(size[0]) + "x" + std::to_string(size[0]) + ", " + level_name(chosen->level) + ".");
     run_game();
 }

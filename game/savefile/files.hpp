@@ -18,6 +18,11 @@ inline constexpr char separator = '/';
 // the system names no such place.
 std::string data_folder();
 
+// The folder of the player's settings: $XDG_CONFIG_HOME/numora (or
+// ~/.config/numora) on Linux; on Windows the data folder itself, so that
+// whatever moves one moves both. Empty when the system names no such place.
+std::string config_folder();
+
 // Makes folder and every folder on the way; true when it is there afterwards.
 bool make_folders(const std::string& folder);
 

@@ -149,17 +149,26 @@ std::optional<std::string> read_text(const std::string& path, Links links) {
 
 namespace files {
 
-std::string data_folder() {
+namespace {
+
+// The XDG folder named by variable, or the home folder's default for it.
+std::string xdg_folder(const char* variable, const char* under_home) {
     std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) {
         base = xdg;
     } else if (const char* h = std::getenv("HOME"); h && *h) {
-        base = std::string(h) + "/.local/share";
+        base = std::string(h) + under_home;
     } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
-        base = std::string(pw->pw_dir) + "/.local/share";
+        base = std::string(pw->pw_dir) + under_home;
     }
     return base.empty() ? std::string() : base + "/numora";
 }
+
+}  // namespace
+
+std::string data_folder() { return xdg_folder("XDG_DATA_HOME", "/.local/share"); }
+
+std::string config_folder() { return xdg_folder("XDG_CONFIG_HOME", "/.config"); }
 
 bool make_folders(const std::string& folder) {
     std::error_code ec;

@@ -249,6 +249,8 @@ std::string data_folder() {
     return folder + "Numora";
 }
 
+std::string config_folder() { return data_folder(); }
+
 bool make_folders(const std::string& folder) {
     const std::optional<std::wstring> wide = widen(folder);
     if (!wide || wide->empty()) return false;

@@ -38,6 +38,7 @@ Game read_game(std::string_view text) {
         g.difficulty = doc.difficulty;
         g.size = std::move(doc.size);
         g.candidates = std::move(doc.candidates);
+        g.cursor = doc.cursor;
     } catch (const numora::DocumentError& e) {
         g = Game{};
         g.fault = e.kind == numora::DocError::bad_board ? Fault::not_a_board : Fault::silent;

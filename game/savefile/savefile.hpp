@@ -69,6 +69,7 @@ struct Game {
     std::vector<numora::Number> size;
     std::shared_ptr<numora::Numora> kak;
     std::vector<numora::Marked> candidates;
+    numora::Pos cursor{0, 0};  // where the player left the cursor
 };
 
 // Everything a load checks before the window is touched: the text is a saved

@@ -1,6 +1,7 @@
 #include <string>
 
 #include <wx/filedlg.h>
+#include <wx/grid.h>
 #include <wx/msgdlg.h>
 
 #include "numora/document.hpp"
@@ -37,17 +38,27 @@ std::string file_name(const wxString& path) {
 
 }  // namespace
 
-std::string Mywin::game_text() const { return numora::to_json_text({*board, difficulty, size, marks.list()}); }
+std::string Mywin::game_text() const {
+    numora::Document doc{*board, difficulty, size, marks.list()};
+    if (grid && grid->GetGridCursorCol() >= 0 && grid->GetGridCursorRow() >= 0)
+        doc.cursor = {grid->GetGridCursorCol(), grid->GetGridCursorRow()};
+    return numora::to_json_text(doc);
+}
 
 void Mywin::savegame(wxCommandEvent&) {
     if (!board) return;
     const std::string text = game_text();
     const wxString path = pick(this, "Please pick a file to save your game into.", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (path.empty()) return;
+    // Back from the dialog, the outcome, then the square the player is on.
+    if (path.empty()) {
+        say_square();
+        return;
+    }
     if (savefile::write_atomically(file_name(path), text))
         speak("Game saved.");
     else
         wxMessageBox("I could not save your game!", "Uh oh!", wxOK | wxICON_INFORMATION, this);
+    say_square();
 }
 
 // Everything is checked before a field changes: a file that fails half way
@@ -81,7 +92,9 @@ void Mywin::play(savefile::Game&& game) {
     kak = std::move(game.kak);
     marks.reset(board->size());
     marks.load(game.candidates);
-    run_game();
+    // Its size first, as a new game tells its size and level.
+    speak(std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
+    run_game(game.cursor);
     // Saved the moment it was full and right (by a copy made before the
     // last digit, or by hand): over, as if that digit had just been placed.
     complete();
@@ -91,7 +104,14 @@ void Mywin::play(savefile::Game&& game) {
 // player may then save with Ctrl+S, and the file written before stays whole.
 // Told on every move it would bury every answer.
 void Mywin::autosave() {
-    if (!board || savefile::write_autosave(game_text()) || keep_failure_told) return;
+    if (!board) return;
+    const bool kept = savefile::write_autosave(game_text());
+    if (grid) kept_at = cursor();
+    if (kept || keep_failure_told) return;
     keep_failure_told = true;
     speak("Your game can not be kept automatically.");
+}
+
+void Mywin::keep_place() {
+    if (board && grid && kept_at && *kept_at != cursor()) autosave();
 }

@@ -16,7 +16,7 @@ void Mywin::home() {
     panel->SetBackgroundColour(look().background);
     // A game left unfinished (by Escape, closing the window or a crash) comes
     // first: it is what the player most likely came back for.
-    std::vector<wxString> rows = {"New Game.", "Load Game.", "Exit."};
+    std::vector<wxString> rows = {"New Game.", "Load Game.", "Options.", "Exit."};
     if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
     items = make_menu_list(panel, "Main Menu.", rows);
     on_menu_choice(items, [this](int row) { mainmenu(row); });
@@ -53,10 +53,16 @@ void Mywin::mainmenu(int row) {
         CallAfter([this] { resume(); });
     } else if (text == "New Game.") {
         CallAfter([this] { new_game(); });
+    } else if (text == "Options.") {
+        CallAfter([this] { options(); });
     }
 }
 
-void Mywin::gohome(wxCommandEvent&) { gohome(0); }
+void Mywin::gohome(wxCommandEvent&) {
+    // The place of the cursor is kept with the game, for "Resume Game.".
+    keep_place();
+    gohome(0);
+}
 
 void Mywin::gohome(int) {
     drop_panel();
@@ -64,6 +70,7 @@ void Mywin::gohome(int) {
     kak = nullptr;
     grid = nullptr;
     cells = nullptr;
+    kept_at.reset();
     history.clear();
     home();
 }

@@ -4,6 +4,8 @@
 #include <wx/eventfilter.h>
 #include <wx/panel.h>
 
+#include "options/option_rows.hpp"
+#include "settings/settings.hpp"
 #include "ui/speak.hpp"
 
 // Every key press, in this window or any dialog of the game, first cuts off
@@ -27,6 +29,13 @@ Mywin::Mywin(wxWindow* parent, const wxString& title)
         if (panel) panel->SetSize(GetClientSize());
         event.Skip();
     });
+    // Closing the window in a game keeps the cursor's place with it.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        keep_place();
+        event.Skip();
+    });
+    // The player's settings from the start: sounds, and the game's own voice.
+    options::apply(settings::current(), options::system_context(/*with_voices=*/false));
     leaving_timer.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         for (wxWeakRef<wxWindow>& w : leaving)

@@ -50,12 +50,24 @@ public:
     // puzzle/new_game.cpp
     void new_game();
 
-    // board/run_game.cpp
-    void run_game();
+    // board/run_game.cpp: the board screen, the cursor on start.
+    void run_game(numora::Pos start = {0, 0});
 
     // board/announce.cpp
     void OnCellChange(wxGridEvent& event);
-    void announce(int x, int y);  // what a move onto the square says
+    // What a move onto the square says at the player's verbosity; jumped
+    // when the cursor was put there rather than stepped there by an arrow.
+    void announce(int x, int y, bool jumped = true);
+    // The square under the cursor again, where a dialog took the player away.
+    void say_square();
+
+    // board/verbosity_keys.cpp: V cycles how much a move says, P says where.
+    void verbosity(wxCommandEvent& event);
+    void position(wxCommandEvent& event);
+
+    // options/options_screen.cpp: the Options list and its Sounds list.
+    void options(int row = 0);
+    void sounds_list();
 
     // board/entry.cpp
     void one(wxCommandEvent& event);
@@ -104,6 +116,9 @@ public:
     // once per game.
     void autosave();
     bool keep_failure_told = false;  // reset by run_game for each game
+    // Writes it again when the cursor has moved since it was last written:
+    // the place is kept with a game already kept, never makes one.
+    void keep_place();
 
     // Screen fields.
     wxPanel* panel = nullptr;
@@ -139,6 +154,9 @@ private:
     const numora::Board* solution();
     numora::Pos cursor() const;
     void go_to(numora::Pos p);  // moves the cursor there and the square is heard
+    // board/announce.cpp: moves the cursor as a jump, never an arrow's step.
+    void jump_to(numora::Pos p);
+    bool jumping = false;
 
     // board/run_game.cpp: the command ids of the board screen now shown,
     // handed back when the next one is built so that long sessions never
@@ -156,10 +174,17 @@ private:
     void replay(std::optional<board::Step> step, bool forward);
 
     // savefile/savegame.cpp
+    std::optional<numora::Pos> kept_at;  // the cursor as last autosaved
     std::string game_text() const;     // the saved-game text of the game in play
     void play(savefile::Game&& game);  // a checked game onto the board screen
 
     // board/entry.cpp
-    void digit(numora::Number n);      // the one body of one .. nine
-    void place(numora::Number value);  // store, show, then judge
+    void digit(numora::Number n);  // the one body of one .. nine
+    // Store, show, then judge; say_square: the square is read before the
+    // judgement (after the number prompt, which took the player away).
+    void place(numora::Number value, bool say_square_first = false);
+
+    // options/options_screen.cpp: "Settings can not be saved." is said once a run.
+    bool told_unsaved = false;
+    void leave_options();
 };

@@ -20,6 +20,19 @@ const std::vector<std::string>& board_key_rows() {
         "Ctrl+Y or Ctrl+Shift+Z: redo.",
         "Ctrl+S: save the game.",
         "Escape or Ctrl+E: back to the main menu.",
+        "V: how much a move says: Normal, Brief or Detailed.",
+        "P: where the cursor is.",
+        "F1: this list.",
+    };
+    return rows;
+}
+
+const std::vector<std::string>& options_key_rows() {
+    static const std::vector<std::string> rows = {
+        "Up and Down: move through the settings.",
+        "Left and Right: change the setting.",
+        "Enter on Sounds: the list of sounds; Enter there plays one.",
+        "Escape: back, keeping the settings.",
         "F1: this list.",
     };
     return rows;

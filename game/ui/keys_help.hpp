@@ -12,3 +12,6 @@ const std::vector<std::string>& board_key_rows();
 // The main menu's keys, then a heading and the board's: a player at the
 // menu is about to play.
 std::vector<std::string> menu_key_rows();
+
+// The Options screen's keys, and those of its Sounds list.
+const std::vector<std::string>& options_key_rows();

@@ -36,6 +36,8 @@ int menu_selected_row(const MenuList* list);
 // Makes row both current and selected.
 void menu_select_row(MenuList* list, int row);
 wxString menu_row_text(const MenuList* list, int row);
+// Gives row new text in place; the cursor and the selection stay.
+void menu_set_row_text(MenuList* list, int row, const wxString& text);
 
 // Calls chosen with the row the player picks: Enter on the current row
 // (answered at once, even before the cursor has moved), or a double click.

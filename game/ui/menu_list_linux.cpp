@@ -47,6 +47,8 @@ void menu_select_row(MenuList* list, int row) {
 
 wxString menu_row_text(const MenuList* list, int row) { return list->GetTextValue(row, 0); }
 
+void menu_set_row_text(MenuList* list, int row, const wxString& text) { list->SetTextValue(text, row, 0); }
+
 void menu_list_platform::on_native_choice(MenuList* list, std::function<void(int row)> chosen) {
     list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [list, chosen](wxDataViewEvent& event) {
         if (const int row = list->ItemToRow(event.GetItem()); row != wxNOT_FOUND) chosen(row);

@@ -48,6 +48,8 @@ wxString menu_row_text(const MenuList* list, int row) {
     return list->GetItemText(row);
 }
 
+void menu_set_row_text(MenuList* list, int row, const wxString& text) { list->SetItemText(row, text); }
+
 void menu_list_platform::on_native_choice(MenuList* list, std::function<void(int row)> chosen) {
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [chosen](wxListEvent& event) {
         if (event.GetIndex() >= 0) chosen(static_cast<int>(event.GetIndex()));

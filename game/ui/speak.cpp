@@ -6,6 +6,7 @@ namespace {
 
 SpeechSink g_sink;
 std::function<void()> g_hush_sink;
+std::optional<VoiceSeam> g_voice_seam;
 
 }  // namespace
 
@@ -27,4 +28,22 @@ void speak(const std::string& text, bool interupt) {
         return;
     }
     speech_platform::say(text, interupt);
+}
+
+void set_voice_seam(std::optional<VoiceSeam> seam) { g_voice_seam = std::move(seam); }
+
+void set_voice(const VoiceParams& voice) {
+    if (g_voice_seam) {
+        if (g_voice_seam->applied) g_voice_seam->applied(voice);
+        return;
+    }
+    speech_platform::set_voice(voice);
+}
+
+std::vector<std::string> voice_names() {
+    return g_voice_seam ? g_voice_seam->names : speech_platform::voice_names();
+}
+
+bool voice_is_screen_readers() {
+    return g_voice_seam ? g_voice_seam->screen_reader : speech_platform::voice_is_screen_readers();
 }

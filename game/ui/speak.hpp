@@ -4,7 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "ui/speech_platform.hpp"
 
 void speak(const std::string& text, bool interupt = false);
 
@@ -19,3 +23,19 @@ using SpeechSink = std::function<void(const std::string& text, bool interupt)>;
 void set_speech_sink(SpeechSink sink);
 // Hears hush() while a speech sink is set.
 void set_hush_sink(std::function<void()> sink);
+
+// The game's own voice (speech_platform.hpp), through the same seam.
+using VoiceParams = speech_platform::VoiceParams;
+void set_voice(const VoiceParams& voice);
+std::vector<std::string> voice_names();
+bool voice_is_screen_readers();
+
+// Stands in for the speech server's voice settings in the tests: hears every
+// set_voice, offers these names and says whether a screen reader speaks.
+// Nothing restores the platform.
+struct VoiceSeam {
+    std::function<void(const VoiceParams&)> applied;
+    std::vector<std::string> names;
+    bool screen_reader = false;
+};
+void set_voice_seam(std::optional<VoiceSeam> seam);

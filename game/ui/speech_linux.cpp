@@ -19,6 +19,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,34 @@ struct Queue {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Item> items;
+    speech_platform::VoiceParams voice;
+    unsigned voice_version = 0;     // raised by each set_voice
+    std::vector<std::string> names;  // the server's voices, once listed
+    bool wanted = false;             // someone asked for them (Options)
+    bool listed = false;
 };
+
+// The voice settings go to the connection that speaks, before it speaks.
+// A failure here is no reason to drop the text: the old voice says it.
+void apply_voice(SPDConnection* c, const speech_platform::VoiceParams& v, bool named_before) {
+    if (v.rate) spd_set_voice_rate(c, *v.rate);
+    if (v.pitch) spd_set_voice_pitch(c, *v.pitch);
+    if (v.volume) spd_set_volume(c, *v.volume);
+    if (!v.name.empty())
+        spd_set_synthesis_voice(c, v.name.c_str());
+    else if (named_before)
+        spd_set_voice_type(c, SPD_MALE1);  // the module's own default voice again
+}
+
+std::vector<std::string> list_voices(SPDConnection* c) {
+    std::vector<std::string> names;
+    SPDVoice** voices = spd_list_synthesis_voices(c);
+    if (!voices) return names;
+    for (SPDVoice** v = voices; *v; ++v)
+        if ((*v)->name) names.emplace_back((*v)->name);
+    free_spd_voices(voices);
+    return names;
+}
 
 SPDConnection* open_connection() {
     char* error = nullptr;
@@ -75,13 +103,21 @@ bool deliver(SPDConnection* c, const Item& item) {
 
     SPDConnection* conn = nullptr;
     Clock::time_point next_open{};
+    unsigned applied = 0;       // the voice_version this connection speaks with
+    bool named = false;         // it was given a voice by name
     for (;;) {
         Item item;
+        speech_platform::VoiceParams voice;
+        unsigned version = 0;
+        bool wanted = false;
         {
             std::unique_lock lock(q->mutex);
             q->wake.wait(lock, [q] { return !q->items.empty(); });
             item = std::move(q->items.front());
             q->items.pop_front();
+            voice = q->voice;
+            version = q->voice_version;
+            wanted = q->wanted;
         }
         if (Clock::now() - item.queued > kStale) continue;
         // A second try on a fresh connection: a daemon restarted since the
@@ -94,6 +130,21 @@ bool deliver(SPDConnection* c, const Item& item) {
                     next_open = Clock::now() + kReopenPause;
                     break;
                 }
+                applied = 0;
+                named = false;
+            }
+            // Only once asked: a server that is slow to list its voices must
+            // not hold back the first words of every game.
+            if (wanted && !q->listed) {
+                std::vector<std::string> names = list_voices(conn);
+                std::lock_guard lock(q->mutex);
+                q->names = std::move(names);
+                q->listed = true;
+            }
+            if (applied != version) {
+                apply_voice(conn, voice, named);
+                named = !voice.name.empty();
+                applied = version;
             }
             if (deliver(conn, item)) break;
             // Broken, or its replies may now be out of step with its requests.
@@ -136,6 +187,37 @@ void say(const std::string& text, bool interupt) {
 
 // An interrupting empty text: the worker cancels and has nothing to say.
 void hush() { say("", true); }
+
+void set_voice(const VoiceParams& voice) {
+    try {
+        Queue* q = queue();
+        std::lock_guard lock(q->mutex);
+        if (q->voice == voice && q->voice_version != 0) return;
+        q->voice = voice;
+        // Never 0, which a new connection starts from.
+        if (++q->voice_version == 0) q->voice_version = 1;
+    } catch (...) {
+    }
+}
+
+std::vector<std::string> voice_names() {
+    try {
+        Queue* q = queue();
+        std::lock_guard lock(q->mutex);
+        // An empty text wakes the worker, which lists them on its
+        // connection (making one if need be): there for the next ask.
+        if (!q->listed && !q->wanted) {
+            q->wanted = true;
+            q->items.push_back({"", false, Clock::now()});
+            q->wake.notify_one();
+        }
+        return q->names;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool voice_is_screen_readers() { return false; }
 
 }  // namespace speech_platform
 #endif

@@ -95,7 +95,16 @@ struct VoiceQueue {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<VoiceItem> items;
+    speech_platform::VoiceParams params;
+    unsigned version = 0;  // raised by each set_voice
 };
+
+// SAPI's scales: rate -10..10, volume 0..100. Pitch and the voice by name
+// are left to the system (SAPI sets pitch only inside marked-up text).
+void apply(ISpVoice* voice, const speech_platform::VoiceParams& p) {
+    if (p.rate) voice->SetRate(static_cast<long>(*p.rate / 10));
+    if (p.volume) voice->SetVolume(static_cast<USHORT>((*p.volume + 100) / 2));
+}
 
 // Only bounds memory while the voice is stuck; the oldest text goes first.
 constexpr std::size_t kMaxQueued = 32;
@@ -104,13 +113,18 @@ constexpr std::size_t kMaxQueued = 32;
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     ISpVoice* voice = nullptr;
     bool tried = false;
+    unsigned applied = 0;
     for (;;) {
         VoiceItem item;
+        speech_platform::VoiceParams params;
+        unsigned version = 0;
         {
             std::unique_lock lock(q->mutex);
             q->wake.wait(lock, [q] { return !q->items.empty(); });
             item = std::move(q->items.front());
             q->items.pop_front();
+            params = q->params;
+            version = q->version;
         }
         if (!voice && !tried && com) {
             tried = true;
@@ -119,6 +133,10 @@ constexpr std::size_t kMaxQueued = 32;
                 voice = nullptr;
         }
         if (!voice) continue;
+        if (applied != version) {
+            apply(voice, params);
+            applied = version;
+        }
         if (item.interupt && item.text.empty()) {
             voice->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
             continue;
@@ -212,6 +230,20 @@ void hush() {
     } catch (...) {
     }
 }
+
+void set_voice(const VoiceParams& voice) {
+    try {
+        speech_windows::VoiceQueue* q = speech_windows::voice_queue();
+        std::lock_guard lock(q->mutex);
+        q->params = voice;
+        if (++q->version == 0) q->version = 1;
+    } catch (...) {
+    }
+}
+
+std::vector<std::string> voice_names() { return {}; }
+
+bool voice_is_screen_readers() { return speech_windows::system_calls().screen_reader_running(); }
 
 }  // namespace speech_platform
 #endif

@@ -67,6 +67,15 @@ std::vector<Marked> read_candidates(const json& j, const Board& board) {
     return marks;
 }
 
+// A place the cursor can stand on, or the top-left cell.
+Pos read_cursor(const json& j, const Board& board) {
+    if (!j.is_array() || j.size() != 2 || !fits(j[0]) || !fits(j[1])) return {0, 0};
+    const Number x = j[0].get<Number>(), y = j[1].get<Number>();
+    const auto n = static_cast<Number>(board.size());
+    if (x < 0 || y < 0 || x >= n || y >= n) return {0, 0};
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
 void write_cell(std::string& out, const Cell& c) {
     if (is_blank(c)) out += "null";
     else out += cell_text(c);
@@ -108,6 +117,8 @@ std::string to_json_text(const Document& doc) {
         }
         out += ']';
     }
+    if (doc.cursor != Pos{0, 0})
+        out += ", \"cursor\": [" + std::to_string(doc.cursor[0]) + ", " + std::to_string(doc.cursor[1]) + ']';
     out += '}';
     return out;
 }
@@ -143,6 +154,7 @@ Document parse_document(std::string_view text) {
         doc.board.push_back(std::move(c));
     }
     if (j.contains("candidates")) doc.candidates = read_candidates(j["candidates"], doc.board);
+    if (j.contains("cursor")) doc.cursor = read_cursor(j["cursor"], doc.board);
     return doc;
 }
 

@@ -92,8 +92,10 @@ TEST_F(Announce, TwentyByTwentyFromTheMenuToTheBottomRightCorner) {
     ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(15))) << "no size dialog";
     ASSERT_NE(win->grid, nullptr);
     ASSERT_EQ(win->grid->GetNumberCols(), 20);
-    ASSERT_EQ(speech.lines.size(), 1u);
-    EXPECT_EQ(speech.lines[0].rfind("1 1", 0), 0u) << speech.lines[0];
+    // The size and level first, then the first square.
+    ASSERT_EQ(speech.lines.size(), 2u);
+    EXPECT_EQ(speech.lines[0], "20x20, Medium.");
+    EXPECT_EQ(speech.lines[1].rfind("1 1", 0), 0u) << speech.lines[1];
 
     // A position followed by ", " (entry square) or ": " (anything else).
     auto told_at = [](const std::string& line, int col, int row) {

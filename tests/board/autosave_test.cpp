@@ -83,9 +83,11 @@ struct Kept : testing::Test {
         gt::pump(20);
         speech.clear();
     }
-    // What Ctrl+S would write now.
+    // What Ctrl+S would write now, the cursor's place included.
     std::string saved_text() const {
-        return numora::to_json_text({*win->board, win->difficulty, win->size, win->marks.list()});
+        numora::Document doc{*win->board, win->difficulty, win->size, win->marks.list()};
+        doc.cursor = {win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()};
+        return numora::to_json_text(doc);
     }
 };
 
@@ -110,7 +112,7 @@ TEST_F(Kept, TheMenuOffersResumeGameOnlyForAPlayableKeptGame) {
         fs::remove(path);
         if (c.text) write_file(path, c.text);
         open();
-        const Lines plain = {"New Game.", "Load Game.", "Exit."};
+        const Lines plain = {"New Game.", "Load Game.", "Options.", "Exit."};
         Lines expected = plain;
         if (c.offered) expected.insert(expected.begin(), "Resume Game.");
         EXPECT_EQ(rows(), expected);
@@ -141,7 +143,7 @@ TEST_F(Kept, ResumeBringsBackTheGameWithItsCandidatesAndNoHistory) {
         gt::press(key, mods);
         ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
         gt::focus(win);
-        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Load Game.", "Exit."}));
+        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Load Game.", "Options.", "Exit."}));
         EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 0);
         resume();
         EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
@@ -195,7 +197,7 @@ TEST_F(Kept, TheSolvingMoveDeletesTheFile) {
     gt::press('3');
     ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Options.", "Exit."}));
 }
 
 // A game kept the moment it was full and right (by hand, or by a copy of

@@ -61,7 +61,11 @@ TEST_F(TypedNumber, EnterAsksForANumberAndPlacesOnlyAPositiveOne) {
         EXPECT_EQ((*win->board)[2][1], numora::Cell{numora::Number{std::stoll(c.result)}});
         EXPECT_EQ(text(2, 1), c.result);
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
-        EXPECT_EQ(speech.lines, c.warned.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warned});
+        // Back from the prompt (and the box), the square is heard again, as it
+        // now stands, then any warning.
+        std::vector<std::string> heard = {"3 2, entry square: " + c.result};
+        if (!c.warned.empty()) heard.push_back(c.warned);
+        EXPECT_EQ(speech.lines, heard);
     }
 }
 

@@ -28,6 +28,8 @@ const Lines board_keys = {
     "Ctrl+Y or Ctrl+Shift+Z: redo.",
     "Ctrl+S: save the game.",
     "Escape or Ctrl+E: back to the main menu.",
+    "V: how much a move says: Normal, Brief or Detailed.",
+    "P: where the cursor is.",
     "F1: this list.",
 };
 
@@ -65,7 +67,7 @@ struct KeysList : entry_test::BoardScreen {
     void SetUp() override { open(entry_test::four_by_four(), &entry_test::four_by_four_entries); }
 };
 
-TEST_F(KeysList, F1ListsTheBoardsKeysAndClosesBackOnTheSameSquareInSilence) {
+TEST_F(KeysList, F1ListsTheBoardsKeysAndClosesBackOnTheSameSquareHeardAgain) {
     for (int key : {WXK_ESCAPE, WXK_RETURN}) {
         SCOPED_TRACE(key == WXK_ESCAPE ? "Escape" : "Enter");
         go(2, 1);
@@ -88,7 +90,8 @@ TEST_F(KeysList, F1ListsTheBoardsKeysAndClosesBackOnTheSameSquareInSilence) {
         })) << "the focus did not come back to the grid";
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
         EXPECT_EQ(*win->board, before) << "Enter or Escape reached the board";
-        EXPECT_TRUE(speech.lines.empty()) << speech.last();
+        EXPECT_EQ(speech.lines, Lines{"3 2, entry square: 0"});
+        speech.clear();
     }
 }
 

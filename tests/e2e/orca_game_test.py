@@ -51,7 +51,8 @@ GAME_TEXT = re.compile(
     r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
     r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\.|\d+ is not a digit from 1 to 9\."
     r"|The candidates here leave out the answer\.|The board is full: K finds what is wrong\."
-    r"|Undone\.|Redone\.|Nothing to (undo|redo)\.")
+    r"|Undone\.|Redone\.|Nothing to (undo|redo)\."
+    r"|\d+x\d+, (Easy|Medium|Hard|Expert)\.|Verbosity: (Normal|Brief|Detailed)\.")
 WARNING = re.compile(r"Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
                      r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\."
                      r"|\d+ is not a digit from 1 to 9\.")
@@ -548,9 +549,15 @@ def inner(tmp, game_exe, speechd_script, out_dir):
     return rc
 
 
+# A loaded or resumed game says its size ("6x6.") and then the square it left
+# off on, which may be the square last heard before it was saved. Orca reads
+# the size list's rows in the same words, so such a line only separates.
+SIZE_TEXT = re.compile(r"\d+x\d+\.")
+
+
 def game_duplicates(lines):
-    mine = [s for s in lines if GAME_TEXT.fullmatch(s)]
-    return [f'"{a}"' for a, b in zip(mine, mine[1:]) if a == b]
+    mine = [s for s in lines if GAME_TEXT.fullmatch(s) or SIZE_TEXT.fullmatch(s)]
+    return [f'"{a}"' for a, b in zip(mine, mine[1:]) if a == b and not SIZE_TEXT.fullmatch(a)]
 
 
 def private_env(tmp):
@@ -749,7 +756,9 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(orca("Go!"))
     key("space")
 
-    # The board: the game announces every cell the cursor reaches.
+    # The board: the game says what is about to be played, then every cell
+    # the cursor reaches.
+    hear(game("6x6, Medium.", "the game to say the size and level of the new game"))
     top_left, _ = hear(game_re(r"1 1" + CELL, 'the game to announce the top-left cell "1 1..."'),
                        window)
     top_left = top_left.group(0)
@@ -783,11 +792,13 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(window)
     key("n")
     hear(game(f"There are {empty - 3} empty squares."))
-    # Placing says nothing, but for a warning when the number breaks a rule
-    # of its runs (the random puzzle decides whether 12 does).
+    # Back from the prompt the square is said again, with the number; then
+    # a warning when the number breaks a rule of its runs (the random puzzle
+    # decides whether 12 does), and nothing else.
+    square = "%s %s, entry square: 12" % squares[2]
     said = [t for t in speech.game_texts_between(placing, speech.mark() - 1) if not WARNING.fullmatch(t)]
-    if said:
-        raise Failed(f"placing a typed number says at most a warning, but the game said {said}")
+    if said != [square]:
+        raise Failed(f'placing a typed number says "{square}" and at most a warning, but the game said {said}')
     key("alt+f")
     hear(game("%s %s, entry square: 7" % squares[1]))
     key("alt+g")
@@ -799,6 +810,25 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("n")
     hear(game(f"There are {empty - 2} empty squares."))
 
+    # Brief: a jump says the place, an arrow only what is in the square.
+    # Above an entry square stands another one or the clue heading its run.
+    key("v")
+    hear(game("Verbosity: Brief."))
+    key("alt+f")
+    hear(game("%s %s: 7" % squares[1]))
+    key("alt+g")
+    hear(game("%s %s: empty" % squares[2]))
+    key("Up")
+    hear(game_re(r"empty|\d+|(across \d+, )?down \d+", "an arrow in Brief to say the square without its place"))
+    key("Down")
+    hear(game("empty"))
+    key("p")
+    hear(game("%s %s" % squares[2]))
+    key("v")
+    hear(game("Verbosity: Detailed."))
+    key("v")
+    hear(game("Verbosity: Normal."))
+
     # Saved into the test's own folder.
     save_path = os.path.join(saves, "game.numora")
     key("ctrl+s")
@@ -807,7 +837,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     type_text(save_path)
     screen.wait_typed(save_path, "Save")
     key("Return")
-    hear(game("Game saved."), window)
+    hear(game("Game saved."), game("%s %s, entry square: 0" % squares[2]), window)
     if not os.path.exists(save_path):
         elsewhere = [os.path.join(d, f) for d, _, fs in os.walk(tmp) for f in fs
                      if f.endswith(".numora")]
@@ -829,10 +859,9 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     type_text(save_path)
     screen.wait_typed(save_path, "Open")
     key("Return")
-    hear(game(top_left, "the loaded board to announce its top-left cell"), window)
-    for value, square in zip((5, 7, 0), squares):
-        key("alt+g")
-        hear(game("%s %s, entry square: %d" % (*square, value)))
+    # Its size, then the square it was saved on.
+    hear(game("6x6."), game("%s %s, entry square: 0" % squares[2], "the loaded board to come back where it was saved"),
+         window)
     key("n")
     hear(game(f"There are {empty - 2} empty squares."))
     key("alt+f", "alt+f")
@@ -853,8 +882,9 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("k")
     hear(game_re(r"No mistakes\. \d+ squares? empty\.|\d+ mistakes?: .*\.", "K to check the board"))
     key("h")
-    hear(game_re(r"\d+ \d+, entry square: \d+.*", "H to move the cursor to the square of the hint"),
-         game_re(r"This square is wrong\.|(Must be|Not|Only) .*\.", "H to explain the hint"))
+    hinted, _ = hear(game_re(r"(\d+ \d+), entry square: (\d+).*", "H to move the cursor to the square of the hint"),
+                     game_re(r"This square is wrong\.|(Must be|Not|Only) .*\.", "H to explain the hint"))
+    hinted_at, hinted_value = hinted.group(1), int(hinted.group(2))
     key("ctrl+3")
     hear(game_re(r"Candidate 3 (added|removed)\.|This square is filled\.", "Ctrl+3 to mark a candidate"))
 
@@ -864,9 +894,10 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
          orca("Resume Game.", "Orca to read the main menu after Escape"))
     key("Return")
-    hear(game(top_left, "Resume Game. to bring back the board at its top-left cell"))
-    key("alt+g")
-    hear(game("%s %s, entry square: 5" % squares[0]))
+    hear(game("6x6."), game_re(re.escape(hinted_at) + r", entry square: .*",
+                               "Resume Game. to bring back the board at the square left"))
+    key("p")
+    hear(game(hinted_at))
     key("ctrl+z")
     hear(game("Nothing to undo."))
     key("Escape")
@@ -881,6 +912,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     # Exit. ends the game with status 0.
     key("Down")
     hear(orca("Load Game."))
+    key("Down")
+    hear(orca("Options."))
     key("Down")
     hear(orca("Exit."))
     stack.unwatch("the game")
@@ -901,13 +934,13 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Escape")
     hear(orca("Resume Game.", "Orca to read the menu again once the list of keys is closed"))
     key("Return")
-    hear(game(top_left, "Resume Game. to bring back the board after a restart"))
-    key("alt+g")
-    hear(game("%s %s, entry square: 5" % squares[0]))
+    hear(game("6x6."), game_re(re.escape(hinted_at) + r", entry square: .*",
+                               "Resume Game. to bring back the board at the square left, after a restart"))
     key("6")
     hear(game("six"))
     key("ctrl+z")
-    hear(game("Undone."), game("%s %s, entry square: 5" % squares[0]))
+        hear(game("Undone."), game_re(re.escape(hinted_at) + r", entry square: %d.*" % hinted_value,
+                                  "Ctrl+Z to give the square its value back"))
 
     # A published puzzle saved with its candidates where the next step is an
     # area sum: loaded, the candidates come with it, and H says the expert
@@ -926,7 +959,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     type_text(expert_path)
     screen.wait_typed(expert_path, "Open")
     key("Return")
-    hear(game("1 1: blank", "the loaded expert position to announce its top-left cell"), window)
+    hear(game("12x12."), game("1 1: blank", "the loaded expert position to announce its top-left cell"), window)
     key("h")
     hear(game("10 6, entry square: 0, candidates 8 9", "H to move the cursor to the square of the area sum"),
          game("Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, "

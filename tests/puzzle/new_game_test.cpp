@@ -117,13 +117,15 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
     const struct {
         int downs;  // from Medium
         numora::Level level;
-    } cases[] = {{-1, numora::Level::easy},
-                 {1, numora::Level::hard},
-                 {2, numora::Level::expert},
-                 {0, numora::Level::medium}};
+        const char* told;  // what the game says first
+    } cases[] = {{-1, numora::Level::easy, "6x6, Easy."},
+                 {1, numora::Level::hard, "6x6, Hard."},
+                 {2, numora::Level::expert, "6x6, Expert."},
+                 {0, numora::Level::medium, "6x6, Medium."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.downs);
         levels.clear();
+        speech.clear();
         bool checked = false;
         ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
             auto* list = dynamic_cast<wxDataViewListCtrl*>(wxWindow::FindWindowByName("Difficulty.", d));
@@ -152,6 +154,8 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
         EXPECT_EQ(levels, std::vector<numora::Level>{c.level});
         EXPECT_EQ(win->size, (SizePair{6, 6}));
         EXPECT_EQ(win->difficulty, 9);  // saved files stay as they were
+        ASSERT_FALSE(speech.lines.empty());
+        EXPECT_EQ(speech.lines.front(), c.told);
         gt::press(WXK_ESCAPE);
     }
 }
@@ -248,7 +252,8 @@ TEST_F(NewGame, EveryPositiveNumberCellIsEmptiedAndNothingElse) {
     EXPECT_EQ(b[1][0], numora::Cell{(Clue{0, 1})});
     EXPECT_EQ(b[3][3], numora::Cell{Blank{}});
     EXPECT_EQ(win->grid->GetCellValue(4, 4), "0");
-    EXPECT_EQ(speech.lines, std::vector<std::string>{"1 1: Horizontal sum: 0, Vertical sum, 0"});
+    // What is about to be played, then its first square.
+    EXPECT_EQ(speech.lines, (std::vector<std::string>{"5x5, Medium.", "1 1: Horizontal sum: 0, Vertical sum, 0"}));
 }
 
 TEST_F(NewGame, APuzzleModuleFailureLeavesTheMainMenu) {

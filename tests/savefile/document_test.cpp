@@ -178,3 +178,30 @@ TEST(DocumentText, AMalformedCandidatesValueIsIgnoredAndTheGameStillReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cursor rides along last, only when it is off the top-left cell; a bad
+// value is read as that cell, never as a reason to refuse the game.
+TEST(DocumentText, TheCursorComesLastOnlyOffTheTopLeftCell) {
+    Document d = small_game();
+    d.cursor = {0, 0};
+    EXPECT_EQ(numora::to_json_text(d), small_line) << "a cursor at the start: the line of every earlier game";
+    d.cursor = {2, 1};
+    d.candidates = {{{1, 2}, 0b1}};
+    const std::string line = numora::to_json_text(d);
+    EXPECT_EQ(line, small_line.substr(0, small_line.size() - 1) +
+                        R"(, "candidates": [[1, 2, [1]]], "cursor": [2, 1]})");
+    EXPECT_EQ(numora::parse_document(line).cursor, (numora::Pos{2, 1}));
+
+    const std::string head = small_line.substr(0, small_line.size() - 1) + R"(, "cursor": )";
+    for (const char* bad : {R"([3, 0])", R"([0, -1])", R"([1])", R"([1, 2, 3])", R"("1 2")", R"([1.5, 1])",
+                            R"(null)"}) {
+        SCOPED_TRACE(bad);
+        const Document back = numora::parse_document(head + bad + "}");
+        expect_same(back, small_game());
+        EXPECT_EQ(back.cursor, (numora::Pos{0, 0}));
+    }
+}
+
+}  // namespace

@@ -239,9 +239,12 @@ TEST_F(SavedGames, AGameInProgressIsSavedAsOneCompactLineAndComesBackEntryForEnt
     const Seen seen = save(at("saved.numora"));
     expect_save_dialog(seen);
     EXPECT_TRUE(seen.boxes.empty());
-    EXPECT_EQ(speech.lines, std::vector<std::string>{"Game saved."});
-    EXPECT_EQ(speech.interrupts, std::vector<bool>{false});
-    EXPECT_EQ(read_file(at("saved.numora")), nine_by_nine_with_two);
+    // Back from the dialog, the square the player is on.
+    EXPECT_EQ(speech.lines, (std::vector<std::string>{"Game saved.", "2 2, entry square: 2"}));
+    EXPECT_EQ(speech.interrupts, (std::vector<bool>{false, false}));
+    // The cursor's place rides along, for the game to come back there.
+    EXPECT_EQ(read_file(at("saved.numora")),
+              nine_by_nine_with_two.substr(0, nine_by_nine_with_two.size() - 1) + R"(, "cursor": [1, 1]})");
     EXPECT_EQ(win->grid, grid);  // the board screen stays
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // no temporary left
 
@@ -275,16 +278,18 @@ TEST_F(SavedGames, CandidatesAreSavedAndComeBackWithTheGame) {
                                                       "Candidate 3 added."}));
     save(at("marked.numora"));
     EXPECT_EQ(read_file(at("marked.numora")),
-              nine_by_nine.substr(0, nine_by_nine.size() - 1) + R"(, "candidates": [[1, 2, [1, 3]]]})");
+              nine_by_nine.substr(0, nine_by_nine.size() - 1) +
+                  R"(, "candidates": [[1, 2, [1, 3]]], "cursor": [1, 2]})");
 
     close_window();
     open_window();
+    speech.clear();
     load(at("marked.numora"));
     ASSERT_NE(win->grid, nullptr);
-    gt::focus(win);
-    speech.clear();
-    for (int key : {WXK_DOWN, WXK_DOWN, WXK_RIGHT}) gt::press(key);
-    EXPECT_EQ(speech.last(), "2 3, entry square: 0, candidates 1 3");
+    // Its size, then the square it was saved on, candidates and all.
+    EXPECT_EQ(speech.lines, (std::vector<std::string>{"9x9.", "2 3, entry square: 0, candidates 1 3"}));
+    EXPECT_EQ(win->grid->GetGridCursorCol(), 1);
+    EXPECT_EQ(win->grid->GetGridCursorRow(), 2);
 }
 
 TEST_F(SavedGames, AFileInAnotherKeyOrderOverSeveralLinesLoadsLikeTheCompactOne) {
@@ -330,7 +335,7 @@ TEST_F(SavedGames, CancellingEitherDialogDoesNothing) {
     const Seen save_seen = save(gt::Dialogs::keys({WXK_ESCAPE}));
     expect_save_dialog(save_seen);
     EXPECT_TRUE(save_seen.boxes.empty());
-    EXPECT_TRUE(speech.lines.empty());
+    EXPECT_EQ(speech.lines, std::vector<std::string>{"1 1: blank"}) << "the square, given back";
     EXPECT_EQ(win->grid, grid);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // start.numora alone
 }
@@ -345,8 +350,8 @@ TEST_F(SavedGames, ReplacingAFileIsAskedFirst) {
         std::string file_after;
         std::vector<std::string> heard;
     } answers[] = {
-        {"declined", WXK_ESCAPE, "precious", {}},
-        {"accepted", WXK_RETURN, nine_by_nine, {"Game saved."}},
+        {"declined", WXK_ESCAPE, "precious", {"1 1: blank"}},
+        {"accepted", WXK_RETURN, nine_by_nine, {"Game saved.", "1 1: blank"}},
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(a.what);
@@ -407,7 +412,8 @@ TEST_F(SavedGames, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFileAndSaysSo) 
         EXPECT_EQ(seen.boxes[0].message, "I could not save your game!");
         EXPECT_EQ(seen.boxes[0].title, "Uh oh!");
         EXPECT_EQ(seen.boxes[0].style, wxOK | wxICON_INFORMATION);
-        EXPECT_TRUE(speech.lines.empty());
+        EXPECT_EQ(speech.lines, std::vector<std::string>{"1 1: blank"}) << "after the box, the square";
+        speech.clear();
         EXPECT_EQ(read_file(at("locked/game.numora")), "precious");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir / "locked"), fs::directory_iterator()), 1);
         EXPECT_EQ(win->grid, grid);

@@ -72,10 +72,11 @@ TEST_F(MainMenu, StartsFullScreenWithFocusOnNewGame) {
     EXPECT_EQ(win->items->GetName(), "Main Menu.");
     EXPECT_EQ(gt::accessible_name(win->items), "Main Menu.");
     EXPECT_EQ(win->items->GetColumn(0)->GetTitle(), "Main Menu.");
-    ASSERT_EQ(win->items->GetItemCount(), 3);
+    ASSERT_EQ(win->items->GetItemCount(), 4);
     EXPECT_EQ(win->items->GetTextValue(0, 0), "New Game.");
     EXPECT_EQ(win->items->GetTextValue(1, 0), "Load Game.");
-    EXPECT_EQ(win->items->GetTextValue(2, 0), "Exit.");
+    EXPECT_EQ(win->items->GetTextValue(2, 0), "Options.");
+    EXPECT_EQ(win->items->GetTextValue(3, 0), "Exit.");
     EXPECT_EQ(focused_row(), 0);
     EXPECT_EQ(win->items->GetSelectedRow(), 0);
     EXPECT_TRUE(gt::wait_until([&] { return wxWindow::FindFocus() == win->items->GetMainWindow() ||
@@ -99,7 +100,7 @@ TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
     for (bool from_key : {true, false}) {
         SCOPED_TRACE(from_key ? "gohome(event)" : "gohome(0)");
         gt::press(WXK_DOWN);
-        gt::press(WXK_DOWN);  // a cursor left on "Exit." must not come back
+        gt::press(WXK_DOWN);  // a cursor left lower down must not come back
         wxWeakRef<wxPanel> board_screen = fake_board_screen();
         if (from_key) {
             wxCommandEvent event(wxEVT_MENU, kBoardCommand);
@@ -116,7 +117,7 @@ TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
             << "board screen not destroyed";
         ASSERT_NE(win->items, nullptr);
         EXPECT_EQ(win->items->GetParent(), win->panel);
-        EXPECT_EQ(win->items->GetItemCount(), 3);
+        EXPECT_EQ(win->items->GetItemCount(), 4);
         EXPECT_EQ(focused_row(), 0);
         EXPECT_EQ(win->items->GetSelectedRow(), 0);
         EXPECT_TRUE(win->IsFullScreen());
@@ -170,6 +171,7 @@ TEST_F(MainMenu, ClosingTheWindowEndsWithoutAQuestion) {
 TEST_F(MainMenu, ExitEndsTheProgramWithSuccess) {
     EXPECT_EXIT(
         {
+            gt::press(WXK_DOWN);
             gt::press(WXK_DOWN);
             gt::press(WXK_DOWN);
             gt::press(WXK_RETURN);

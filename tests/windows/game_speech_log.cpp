@@ -3,6 +3,7 @@
 // interrupting text marked "! "), and a known puzzle in place of a random
 // one. Built for the tests only; the shipped game has nothing of the kind.
 //   numora-game-speech-log.exe SPEECH_FILE APPDATA_FOLDER
+// It says a screen reader runs (SPI_SETSCREENREADER), as NVDA does.
 #include <wx/app.h>
 
 // After the toolkit's headers, which set windows.h up their own way.
@@ -49,6 +50,9 @@ public:
             std::fflush(log);
         });
         set_hush_sink([] {});
+        // As though a screen reader ran: the game leaves the voice to it.
+        BOOL on = TRUE;
+        SystemParametersInfoW(SPI_SETSCREENREADER, on, nullptr, 0);
         puzzle_maker = known_puzzle;
         new Mywin(nullptr, "Numora. By Orvane.");
         return true;

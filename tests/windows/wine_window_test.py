@@ -29,8 +29,9 @@ SETTLE_SECONDS = 1.0
 # What the player hears, key by key, on the test build's puzzle: entry
 # squares 2 2, 3 2, 2 3 and 3 3 (columns first, counted from 1), across sums
 # 4 and 6 at 1 2 and 1 3, down sums 3 and 7 at 2 1 and 3 1. The cursor
-# starts in the top left corner, and the board says where it is.
-START_LINES = ["1 1: blank"]
+# starts in the top left corner, and the board says what the game is, then
+# where the cursor is.
+START_LINES = ["5x5, Medium.", "1 1: blank"]
 STEPS = [
     # key presses, the lines they add
     (["Right"], ["2 1: Vertical sum, 3"]),
@@ -39,6 +40,19 @@ STEPS = [
     (["Right"], ["3 2, entry square: 0"]),
     (["Left"], ["2 2, entry square: 1"]),
     (["Left"], ["1 2: Horizontal sum, 4"]),
+    # Brief: what is in the square, no place; P gives the place.
+    (["v"], ["Verbosity: Brief."]),
+    (["Right"], ["1"]),
+    (["p"], ["2 2"]),
+    (["v"], ["Verbosity: Detailed."]),
+    (["Left"], ["1 2: Horizontal sum, 4"]),
+    (["v"], ["Verbosity: Normal."]),
+]
+# The game is started as though a screen reader runs: the voice is its.
+OPTIONS_STEPS = [
+    (["Right"], ["Verbosity: Detailed."]),
+    (["Down", "Right"], ["Speech rate: Set in your screen reader."]),
+    (["Down", "Down", "Down", "Down", "Left"], ["Sounds: Off."]),
 ]
 
 
@@ -143,11 +157,32 @@ def main():
         wait_for(f"the autosave at {saved}", lambda: os.path.isfile(saved))
         with open(saved, encoding="utf-8") as f:
             kept = json.load(f)
-        if kept["board"][1][1] != 1 or kept["size"] != [5, 5]:
-            raise Failed(f"the autosave does not hold the game played: {kept}")
-        log("autosave written under APPDATA\\Numora, with the digit")
+        if kept["board"][1][1] != 1 or kept["size"] != [5, 5] or kept.get("cursor") != [0, 1]:
+            raise Failed(f"the autosave does not hold the game played and where it was left: {kept}")
+        log("autosave written under APPDATA\\Numora, with the digit and the cursor's place")
         time.sleep(SETTLE_SECONDS)
-        # Resume, New Game, Load Game, Exit: End reaches "Exit.", Enter ends the game.
+
+        # Options, the row before "Exit.": its changes said, and kept under
+        # APPDATA on leaving.
+        press("End", "Up", "Return")
+        time.sleep(SETTLE_SECONDS)
+        for keys, said in OPTIONS_STEPS:
+            press(*keys)
+            expected += said
+            got = speech.wait_count(len(expected), f"{' '.join(keys)} in Options to speak")
+            if got != expected:
+                raise Failed(f"in Options, after {' '.join(keys)}: heard {got}, expected {expected}")
+            log(f"Options, {' '.join(keys)}: {said}")
+        press("Escape")
+        settings_file = os.path.join(appdata, "Numora", "settings.json")
+        wait_for(f"the settings at {settings_file}", lambda: os.path.isfile(settings_file))
+        with open(settings_file, encoding="utf-8") as f:
+            kept = json.load(f)
+        if kept.get("verbosity") != "detailed" or kept.get("sounds") is not False or "speech_rate" in kept:
+            raise Failed(f"the settings file does not hold what was chosen: {kept}")
+        log("settings written under APPDATA\\Numora")
+        time.sleep(SETTLE_SECONDS)
+        # Resume, New Game, Load Game, Options, Exit: End reaches "Exit.", Enter ends the game.
         press("End", "Return")
         wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)
         if game_proc.returncode != 0:

@@ -25,6 +25,10 @@ struct Document {
     // Written under "candidates" only when there are some, so a game without
     // them is the same file as ever.
     std::vector<Marked> candidates;
+    // Where the player left the cursor, [x, y]. Written under "cursor" only
+    // when it is not the top-left cell, where every game starts anyway, so a
+    // game left there is the same file as ever.
+    Pos cursor{0, 0};
 };
 
 // Why a text is not a saved game, in the order the reader finds out.
@@ -50,7 +54,8 @@ public:
 std::string to_json_text(const Document& doc);
 
 // Any valid JSON object with the three keys, in any order and spacing; extra
-// keys ignored. A "candidates" value that is not a list of [x, y, [digits
+// keys ignored. A "cursor" that is not [x, y] inside the board reads as the
+// top-left cell. A "candidates" value that is not a list of [x, y, [digits
 // 1..9]] on number cells of the board is ignored as a whole: the marks are a
 // help, never a reason to lose the game. Throws DocumentError for the first fault in the order of
 // DocError, so a file that is wrong in several ways is reported for the

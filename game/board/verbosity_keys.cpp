@@ -1,0 +1,32 @@
+// V: how much a move onto a square says, Normal, Brief or Detailed in turn,
+// kept for the next game as Options keeps it. P: where the cursor is, at
+// every verbosity, for the player who moves in Brief.
+#include <wx/grid.h>
+
+#include "settings/settings.hpp"
+#include "shell/mywin.hpp"
+#include "ui/speak.hpp"
+
+void Mywin::verbosity(wxCommandEvent&) {
+    using settings::Verbosity;
+    settings::Settings& s = settings::current();
+    switch (s.verbosity) {
+        case Verbosity::normal:
+            s.verbosity = Verbosity::brief;
+            break;
+        case Verbosity::brief:
+            s.verbosity = Verbosity::detailed;
+            break;
+        case Verbosity::detailed:
+            s.verbosity = Verbosity::normal;
+            break;
+    }
+    speak("Verbosity: " + settings::verbosity_name(s.verbosity) + ".");
+    // Kept when it can be; the player is in a game, not in Options, so a
+    // folder that refuses it is told of on leaving Options only.
+    settings::save();
+}
+
+void Mywin::position(wxCommandEvent&) {
+    speak(numora::position_text(grid->GetGridCursorCol(), grid->GetGridCursorRow()));
+}

@@ -1,0 +1,151 @@
+#include "options/option_rows.hpp"
+
+#include <algorithm>
+
+#include "sound/sound.hpp"
+#include "ui/speak.hpp"
+
+namespace options {
+
+namespace {
+
+using settings::Verbosity;
+
+constexpr int kVoiceStep = 10, kSoundStep = 10;
+// speech-dispatcher's own default volume; rate and pitch default to 0.
+constexpr int kServerVolume = 100;
+
+int rate_of(const settings::Settings& s, const Context& c) {
+    return s.voice.rate.value_or(c.start ? c.start->rate : 0);
+}
+int pitch_of(const settings::Settings& s, const Context& c) {
+    return s.voice.pitch.value_or(c.start ? c.start->pitch : 0);
+}
+int volume_of(const settings::Settings& s) {
+    return s.voice.volume.value_or(kServerVolume);
+}
+
+bool voice_row(Row r) {
+    return r == Row::rate || r == Row::pitch || r == Row::volume || r == Row::voice;
+}
+
+// A number moved one step within [lo, hi]; false when it stays.
+bool step_number(std::optional<int>& value, int now, int step, int lo, int hi) {
+    const int next = std::clamp(now + step, lo, hi);
+    if (next == now) return false;
+    value = next;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> all = {Row::verbosity, Row::rate,   Row::pitch,       Row::volume,
+                                         Row::voice,     Row::sounds, Row::sound_volume};
+    return all;
+}
+
+std::string row_text(Row row, const settings::Settings& s, const Context& c) {
+    if (voice_row(row) && c.screen_reader) {
+        switch (row) {
+            case Row::rate:
+                return "Speech rate: Set in your screen reader.";
+            case Row::pitch:
+                return "Pitch: Set in your screen reader.";
+            case Row::volume:
+                return "Volume: Set in your screen reader.";
+            default:
+                return "Voice: Set in your screen reader.";
+        }
+    }
+    switch (row) {
+        case Row::verbosity:
+            return "Verbosity: " + settings::verbosity_name(s.verbosity) + ".";
+        case Row::rate:
+            return "Speech rate: " + std::to_string(rate_of(s, c)) + ".";
+        case Row::pitch:
+            return "Pitch: " + std::to_string(pitch_of(s, c)) + ".";
+        case Row::volume:
+            return "Volume: " + std::to_string(volume_of(s)) + ".";
+        case Row::voice:
+            return "Voice: " + (s.voice.name.empty() ? std::string("Default") : s.voice.name) + ".";
+        case Row::sounds:
+            return s.sounds ? "Sounds: On." : "Sounds: Off.";
+        case Row::sound_volume:
+            return "Sound volume: " + std::to_string(s.sound_volume) + ".";
+    }
+    return "";
+}
+
+bool change(Row row, int step, settings::Settings& s, const Context& c) {
+    if (voice_row(row) && c.screen_reader) return false;
+    step = step < 0 ? -1 : 1;
+    switch (row) {
+        case Row::verbosity: {
+            // In the order of how much is said: Brief, Normal, Detailed.
+            static constexpr Verbosity order[] = {Verbosity::brief, Verbosity::normal, Verbosity::detailed};
+            const auto at = std::find(std::begin(order), std::end(order), s.verbosity) - std::begin(order);
+            const auto next = std::clamp<long>(at + step, 0, 2);
+            if (next == at) return false;
+            s.verbosity = order[next];
+            return true;
+        }
+        case Row::rate:
+            return step_number(s.voice.rate, rate_of(s, c), step * kVoiceStep, settings::kVoiceMin,
+                               settings::kVoiceMax);
+        case Row::pitch:
+            return step_number(s.voice.pitch, pitch_of(s, c), step * kVoiceStep, settings::kVoiceMin,
+                               settings::kVoiceMax);
+        case Row::volume:
+            return step_number(s.voice.volume, volume_of(s), step * kVoiceStep, settings::kVoiceMin,
+                               settings::kVoiceMax);
+        case Row::voice: {
+            // "Default" comes before the server's voices. A kept name the
+            // server no longer offers counts as Default.
+            const auto it = std::find(c.voices.begin(), c.voices.end(), s.voice.name);
+            const long at = s.voice.name.empty() || it == c.voices.end() ? 0 : (it - c.voices.begin()) + 1;
+            const long next = std::clamp<long>(at + step, 0, static_cast<long>(c.voices.size()));
+            if (next == at) return false;
+            s.voice.name = next == 0 ? std::string() : c.voices[static_cast<std::size_t>(next - 1)];
+            return true;
+        }
+        case Row::sounds:
+            // Two values: either key gives the other.
+            s.sounds = !s.sounds;
+            return true;
+        case Row::sound_volume: {
+            std::optional<int> v;
+            if (!step_number(v, s.sound_volume, step * kSoundStep, 0, 100)) return false;
+            s.sound_volume = *v;
+            return true;
+        }
+    }
+    return false;
+}
+
+speech_platform::VoiceParams voice_params(const settings::Settings& s, const Context& c) {
+    speech_platform::VoiceParams v;
+    v.rate = s.voice.rate ? s.voice.rate : c.start ? std::optional<int>(c.start->rate) : std::nullopt;
+    v.pitch = s.voice.pitch ? s.voice.pitch : c.start ? std::optional<int>(c.start->pitch) : std::nullopt;
+    v.volume = s.voice.volume;
+    v.name = s.voice.name;
+    return v;
+}
+
+void apply(const settings::Settings& s, const Context& c) {
+    sound::set_enabled(s.sounds);
+    sound::set_volume(s.sound_volume);
+    if (!c.screen_reader) ::set_voice(voice_params(s, c));
+}
+
+Context system_context(bool with_voices) {
+    Context c;
+    c.screen_reader = ::voice_is_screen_readers();
+    if (!c.screen_reader && with_voices) c.voices = ::voice_names();
+#ifndef _WIN32
+    c.start = settings::orca_start_voice();
+#endif
+    return c;
+}
+
+}  // namespace options

@@ -1,0 +1,44 @@
+// The rows of the Options list: what each says and how Left and Right change
+// it. Plain C++, apart from the screen in options_screen.cpp.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/orca_voice.hpp"
+#include "settings/settings.hpp"
+#include "ui/speech_platform.hpp"
+
+namespace options {
+
+enum class Row { verbosity, rate, pitch, volume, voice, sounds, sound_volume };
+
+// Every row, in the order the list shows them.
+const std::vector<Row>& rows();
+
+// What the rows need to know beyond the settings.
+struct Context {
+    std::vector<std::string> voices;            // the speech server's, by name
+    bool screen_reader = false;                 // the voice is the screen reader's
+    std::optional<settings::StartVoice> start;  // where the voice starts (Orca's)
+};
+
+// "Verbosity: Normal.", "Speech rate: 10.", "Voice: Default.", "Sounds: On.".
+std::string row_text(Row row, const settings::Settings& s, const Context& c);
+
+// Left (step -1) or Right (+1): the next value, kept within the row's range;
+// false when nothing changed (at an end, or a row that cannot be changed).
+bool change(Row row, int step, settings::Settings& s, const Context& c);
+
+// The voice the speech gets: the player's settings, else where it starts.
+speech_platform::VoiceParams voice_params(const settings::Settings& s, const Context& c);
+
+// The run takes the settings: sounds and the game's own voice.
+void apply(const settings::Settings& s, const Context& c);
+
+// The context of this run: the screen reader, Orca's voice and, with_voices,
+// the speech server's voices (asking for them reaches the server).
+Context system_context(bool with_voices);
+
+}  // namespace options

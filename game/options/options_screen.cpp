@@ -1,0 +1,116 @@
+// The Options screen: one list, a row per setting. Left and Right change the
+// row's value, which takes effect at once and is said; Enter on "Sounds"
+// opens the list of sounds, where Enter plays one; Escape goes back, and on
+// leaving the settings are kept on disk.
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "options/option_rows.hpp"
+#include "settings/settings.hpp"
+#include "shell/mywin.hpp"
+#include "sound/sound.hpp"
+#include "ui/keys_dialog.hpp"
+#include "ui/keys_help.hpp"
+#include "ui/look.hpp"
+#include "ui/menu_list.hpp"
+#include "ui/speak.hpp"
+
+namespace {
+
+// A screen holding one list in the middle, as the main menu is laid out.
+MenuList* list_screen(Mywin* win, const wxString& name, const std::vector<wxString>& rows) {
+    win->drop_panel();
+    win->panel = new wxPanel(win);
+    win->panel->SetBackgroundColour(look().background);
+    MenuList* list = make_menu_list(win->panel, name, rows);
+    auto* vbox = new wxBoxSizer(wxVERTICAL);
+    vbox->AddStretchSpacer();
+    vbox->Add(list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    vbox->AddStretchSpacer();
+    win->panel->SetSizer(vbox);
+    win->items = list;
+    return list;
+}
+
+bool plain(const wxKeyEvent& key, int code) {
+    return key.GetKeyCode() == code && !key.HasAnyModifiers();
+}
+
+void show(Mywin* win, MenuList* list, int row) {
+    if (row > 0 && row < static_cast<int>(list->GetItemCount())) menu_select_row(list, row);
+    list->SetFocus();
+    win->showpanel(win->panel);
+    // Given before the window is shown, the focus is recorded by wx but not
+    // by GTK (see the main menu).
+    list->SetFocus();
+}
+
+}  // namespace
+
+void Mywin::options(int start_row) {
+    // The voices are asked for once per visit: a speech server started
+    // since the last visit may offer them now.
+    const auto context = std::make_shared<options::Context>(options::system_context(/*with_voices=*/true));
+    std::vector<wxString> texts;
+    for (options::Row r : options::rows())
+        texts.emplace_back(options::row_text(r, settings::current(), *context));
+    MenuList* list = list_screen(this, "Options.", texts);
+    on_menu_choice(list, [this](int row) {
+        if (options::rows()[static_cast<std::size_t>(row)] == options::Row::sounds)
+            CallAfter([this] { sounds_list(); });
+    });
+    list->Bind(wxEVT_CHAR_HOOK, [this, list, context](wxKeyEvent& key) {
+        const int row = menu_current_row(list);
+        if ((plain(key, WXK_LEFT) || plain(key, WXK_RIGHT)) && row != wxNOT_FOUND) {
+            const options::Row r = options::rows()[static_cast<std::size_t>(row)];
+            settings::Settings& s = settings::current();
+            if (options::change(r, key.GetKeyCode() == WXK_LEFT ? -1 : 1, s, *context)) {
+                options::apply(s, *context);
+                menu_set_row_text(list, row, options::row_text(r, s, *context));
+            }
+            // Said at an end too: the player hears the key was taken.
+            speak(options::row_text(r, s, *context));
+        } else if (plain(key, WXK_ESCAPE)) {
+            CallAfter([this] { leave_options(); });
+        } else if (plain(key, WXK_F1)) {
+            show_keys(this, options_key_rows());
+            list->SetFocus();
+        } else {
+            key.Skip();
+        }
+    });
+    show(this, list, start_row);
+}
+
+void Mywin::leave_options() {
+    if (!settings::save() && !told_unsaved) {
+        // Once a run: the settings still hold until the game ends.
+        told_unsaved = true;
+        speak("Settings can not be saved.");
+    }
+    gohome(0);
+}
+
+void Mywin::sounds_list() {
+    std::vector<wxString> texts;
+    for (sound::Earcon e : sound::all()) texts.emplace_back(sound::meaning(e));
+    MenuList* list = list_screen(this, "Sounds.", texts);
+    on_menu_choice(list, [](int row) { sound::play(sound::all()[static_cast<std::size_t>(row)]); });
+    list->Bind(wxEVT_CHAR_HOOK, [this, list](wxKeyEvent& key) {
+        if (plain(key, WXK_ESCAPE)) {
+            const auto& rows = options::rows();
+            const int sounds_row =
+                static_cast<int>(std::find(rows.begin(), rows.end(), options::Row::sounds) - rows.begin());
+            CallAfter([this, sounds_row] { options(sounds_row); });
+        } else if (plain(key, WXK_F1)) {
+            show_keys(this, options_key_rows());
+            list->SetFocus();
+        } else {
+            key.Skip();
+        }
+    });
+    show(this, list, 0);
+}

@@ -1,0 +1,64 @@
+// The player's settings, kept between runs in one small JSON file beside the
+// other things the game keeps (savefile/files.hpp's config_folder). Plain
+// C++: the Options screen, the board and the tests share it.
+//
+// Reading never fails: a missing, unreadable or half-wrong file gives the
+// default for each setting it cannot read. Writing keeps every key it does
+// not know, so a later feature (or a later version of the game) adds its own
+// keys without this one dropping them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// How much a move onto a square says (board/announce.cpp).
+enum class Verbosity { normal, brief, detailed };
+
+// The game's own voice, when it speaks through its own speech connection
+// rather than a screen reader's. Each of rate, pitch and volume runs from
+// -100 to 100; unset, the voice starts where the system's does (Orca's rate
+// and pitch when Orca keeps settings, else the speech server's defaults).
+struct Voice {
+    std::optional<int> rate, pitch, volume;
+    std::string name;  // empty: the speech server's default voice
+    bool operator==(const Voice&) const = default;
+};
+
+struct Settings {
+    Verbosity verbosity = Verbosity::normal;
+    Voice voice;
+    bool sounds = true;
+    int sound_volume = 100;  // 0..100
+    bool operator==(const Settings&) const = default;
+};
+
+inline constexpr int kVoiceMin = -100, kVoiceMax = 100;
+
+// "Normal", "Brief", "Detailed": the words the player hears for each.
+std::string verbosity_name(Verbosity v);
+
+// The settings a text holds; what it does not hold well keeps its default.
+Settings from_text(std::string_view text);
+
+// The file's text for s: previous (the text read or last written) with the
+// settings' keys replaced and every other key kept.
+std::string to_text(const Settings& s, std::string_view previous = {});
+
+// The settings file; empty when the system names no folder for it.
+std::string path();
+
+// This run's settings, read from path() on first use.
+Settings& current();
+
+// Reads path() again into current(), forgetting changes not saved.
+void reload();
+
+// Writes current() to path() with the saved games' atomic write, making the
+// folder first; false when it could not be written (the settings stay as
+// they are for this run).
+bool save();
+
+}  // namespace settings

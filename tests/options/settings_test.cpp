@@ -1,0 +1,178 @@
+// The settings file: what is read from good, broken and half-wrong files,
+// what is written back (unknown keys kept), where it lives, and Orca's voice.
+#include "settings/settings.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "settings/orca_voice.hpp"
+
+namespace {
+
+using settings::Settings;
+using settings::Verbosity;
+using json = nlohmann::json;
+
+TEST(SettingsText, EachSettingItCannotReadKeepsItsDefault) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Settings expected;
+    };
+    Settings all;
+    all.verbosity = Verbosity::detailed;
+    all.voice = {{-30}, {40}, {-100}, "en-us"};
+    all.sounds = false;
+    all.sound_volume = 30;
+    Settings half;
+    half.voice.pitch = 100;  // beyond the range: brought back into it
+    half.sound_volume = 0;
+    const Case cases[] = {
+        {"empty", "", Settings{}},
+        {"not JSON", "{\"verbosity\": \"brief\"", Settings{}},
+        {"not an object", "[\"brief\"]", Settings{}},
+        {"every key",
+         R"({"verbosity": "detailed", "speech_rate": -30, "speech_pitch": 40, "speech_volume": -100,
+             "voice": "en-us", "sounds": false, "sound_volume": 30})",
+         all},
+        {"half wrong",
+         R"({"verbosity": "Loud", "speech_rate": "fast", "speech_pitch": 250, "speech_volume": 1.5,
+             "voice": 7, "sounds": "no", "sound_volume": -20})",
+         half},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(settings::from_text(c.text), c.expected);
+    }
+}
+
+TEST(SettingsText, WritingKeepsTheKeysItDoesNotKnowAndReadsBack) {
+    Settings s;
+    s.verbosity = Verbosity::brief;
+    s.voice.rate = 20;
+    const std::string text =
+        settings::to_text(s, R"({"lessons_done": [1, 2], "speech_rate": 90, "voice": "x"})");
+    const json j = json::parse(text);
+    EXPECT_EQ(j["lessons_done"], json::parse("[1, 2]"));
+    EXPECT_EQ(j["speech_rate"], 20);
+    EXPECT_FALSE(j.contains("voice")) << "the default voice is no name at all";
+    EXPECT_FALSE(j.contains("speech_pitch"));
+    EXPECT_EQ(settings::from_text(text), s);
+    EXPECT_EQ(settings::from_text(settings::to_text(Settings{}, "not json")), Settings{});
+}
+
+// Each case in a fresh folder named by XDG_CONFIG_HOME.
+struct SettingsFile : testing::Test {
+    std::filesystem::path home;
+    void SetUp() override {
+        home = std::filesystem::temp_directory_path() /
+               ("numora-settings-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(home);
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+    std::filesystem::path file() const { return home / "numora" / "settings.json"; }
+    void write(const std::string& text) const {
+        std::filesystem::create_directories(file().parent_path());
+        std::ofstream(file()) << text;
+    }
+    std::string read() const {
+        std::ifstream in(file());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(SettingsFile, LivesInTheConfigFolderAndIsMadeOnFirstSave) {
+    EXPECT_EQ(settings::path(), file().string());
+    settings::reload();
+    EXPECT_EQ(settings::current(), Settings{}) << "no file: every default";
+    settings::current().verbosity = Verbosity::detailed;
+    ASSERT_TRUE(settings::save());
+    EXPECT_EQ(json::parse(read())["verbosity"], "detailed");
+    settings::current().verbosity = Verbosity::normal;
+    settings::reload();
+    EXPECT_EQ(settings::current().verbosity, Verbosity::detailed);
+}
+
+TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndIsReplacedWhole) {
+    write("{\"verbosity\": \"brief\", \"sounds\": fal");
+    settings::reload();
+    EXPECT_EQ(settings::current(), Settings{});
+    settings::current().sounds = false;
+    ASSERT_TRUE(settings::save());
+    EXPECT_EQ(settings::from_text(read()).sounds, false);
+}
+
+TEST_F(SettingsFile, AFileOfAnotherVersionKeepsItsOwnKeysOnSave) {
+    write(R"({"verbosity": "brief", "colour_scheme": "yellow on black"})");
+    settings::reload();
+    EXPECT_EQ(settings::current().verbosity, Verbosity::brief);
+    settings::current().sound_volume = 40;
+    ASSERT_TRUE(settings::save());
+    const json j = json::parse(read());
+    EXPECT_EQ(j["colour_scheme"], "yellow on black");
+    EXPECT_EQ(j["sound_volume"], 40);
+    EXPECT_EQ(j["verbosity"], "brief");
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeMadeKeepsTheSettingsForThisRun) {
+    // A file where the folder should be: nothing can be made under it.
+    std::ofstream(home / "numora") << "in the way";
+    settings::reload();
+    settings::current().verbosity = Verbosity::brief;
+    EXPECT_FALSE(settings::save());
+    EXPECT_EQ(settings::current().verbosity, Verbosity::brief);
+}
+
+TEST(OrcaVoice, RateAndPitchComeOverOnTheSpeechServersScale) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::optional<settings::StartVoice> expected;
+    };
+    const Case cases[] = {
+        {"Orca's defaults",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 50, "average-pitch": 5.0}}}}})",
+         settings::StartVoice{2, 10}},
+        {"fastest and highest",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 100, "average-pitch": 10}}}}})",
+         settings::StartVoice{100, 90}},
+        {"slowest and lowest",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 0, "average-pitch": 0}}}}})",
+         settings::StartVoice{-98, -90}},
+        {"a fraction truncated",
+         R"({"profiles": {"default": {"voices": {"default": {"rate": 70, "average-pitch": 6.5}}}}})",
+         settings::StartVoice{42, 40}},
+        {"only the rate", R"({"profiles": {"default": {"voices": {"default": {"rate": 80}}}}})",
+         settings::StartVoice{62, 10}},
+        {"the active profile",
+         R"({"general": {"activeProfile": ["Fast", "fast"]},
+             "profiles": {"default": {"voices": {"default": {"rate": 50}}},
+                          "fast": {"voices": {"default": {"rate": 90, "average-pitch": 5}}}}})",
+         settings::StartVoice{82, 10}},
+        {"the general voice", R"({"general": {"voices": {"default": {"rate": 40, "average-pitch": 4}}}})",
+         settings::StartVoice{-18, -10}},
+        {"no voice", R"({"general": {}, "profiles": {}})", std::nullopt},
+        {"a voice without either", R"({"profiles": {"default": {"voices": {"default": {"family": {}}}}}})",
+         std::nullopt},
+        {"not JSON", "rate = 50", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(settings::orca_voice(c.text), c.expected);
+    }
+}
+
+}  // namespace

@@ -34,8 +34,15 @@ void draw_centred(wxDC& dc, const wxString& text, wxFont font, const wxRect& box
 // space above and beside them that differs from face to face, and a sum's
 // place against the diagonal is worked out to the pixel. Kept per size and
 // text, as the board draws the same few sums again and again.
-wxRect ink_of(const wxString& text, const wxFont& font) {
-    static std::map<std::pair<double, wxString>, wxRect> known;
+struct Ink {
+    wxRect box;
+    // The ink's nearest approach to a line x = y through its box: the
+    // least x - y and the least y - x over its pixels.
+    int x_less_y = 0, y_less_x = 0;
+};
+
+Ink ink_of(const wxString& text, const wxFont& font) {
+    static std::map<std::pair<double, wxString>, Ink> known;
     const auto key = std::make_pair(font.GetFractionalPointSize(), text);
     if (const auto it = known.find(key); it != known.end()) return it->second;
     wxMemoryDC dc;
@@ -50,15 +57,25 @@ wxRect ink_of(const wxString& text, const wxFont& font) {
     dc.SelectObject(wxNullBitmap);
     const wxImage img = bmp.ConvertToImage();
     int left = img.GetWidth(), top = img.GetHeight(), right = -1, bottom = -1;
+    Ink ink;
+    ink.x_less_y = ink.y_less_x = img.GetWidth() + img.GetHeight();
     for (int y = 0; y < img.GetHeight(); ++y)
         for (int x = 0; x < img.GetWidth(); ++x)
-            if (img.GetRed(x, y) > 24 || img.GetGreen(x, y) > 24 || img.GetBlue(x, y) > 24) {
+            if (img.GetRed(x, y) > 16 || img.GetGreen(x, y) > 16 || img.GetBlue(x, y) > 16) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
+                ink.x_less_y = std::min(ink.x_less_y, x - y);
+                ink.y_less_x = std::min(ink.y_less_x, y - x);
             }
-    const wxRect ink = right < 0 ? wxRect(0, 0, ext.x, ext.y) : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    if (right < 0) {
+        ink.box = wxRect(0, 0, ext.x, ext.y);
+        ink.x_less_y = -ext.y;
+        ink.y_less_x = -ext.x;
+    } else {
+        ink.box = wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    }
     if (known.size() > 4096) known.clear();  // sizes of windows long gone
     return known[key] = ink;
 }
@@ -71,33 +88,28 @@ void draw_sums(wxDC& dc, const numora::Clue& clue, const wxRect& rect, int pad, 
     wxFont font = sum_font(side);
     const wxString across = clue.h ? wxString(std::to_string(clue.h)) : wxString();
     const wxString down = clue.v ? wxString(std::to_string(clue.v)) : wxString();
-    // Offsets of the ink from the cell's top left, for the diagonal at y = x.
-    wxRect a, d;
-    for (int tries = 0; tries < 12; ++tries) {
+    // Where each text is drawn from, against the cell's top left corner, so
+    // that its ink stands in its corner; the diagonal runs along y = x.
+    wxPoint a, d;
+    const double reach = gap * std::sqrt(2.0);
+    for (int tries = 0; tries < 40; ++tries) {
         bool clear = true;
         if (!across.empty()) {
-            const wxRect ink = ink_of(across, font);
-            a = wxRect(side - pad - ink.width, pad, ink.width, ink.height);
-            // Its lower left corner is the nearest to the diagonal.
-            clear = clear && (a.x - a.GetBottom()) / std::sqrt(2.0) >= gap;
+            const Ink ink = ink_of(across, font);
+            a = wxPoint(side - pad - ink.box.GetRight() - 1, pad - ink.box.y);
+            clear = clear && a.x - a.y + ink.x_less_y >= reach;
         }
         if (!down.empty()) {
-            const wxRect ink = ink_of(down, font);
-            d = wxRect(pad, side - pad - ink.height, ink.width, ink.height);
-            clear = clear && (d.y - d.GetRight()) / std::sqrt(2.0) >= gap;
+            const Ink ink = ink_of(down, font);
+            d = wxPoint(pad - ink.box.x, side - pad - ink.box.GetBottom() - 1);
+            clear = clear && d.y - d.x + ink.y_less_x >= reach;
         }
         if (clear) break;
-        font.SetFractionalPointSize(font.GetFractionalPointSize() * 0.96);
+        font.SetFractionalPointSize(font.GetFractionalPointSize() * 0.98);
     }
     dc.SetFont(font);
-    if (!across.empty()) {
-        const wxRect ink = ink_of(across, font);
-        dc.DrawText(across, rect.x + a.x - ink.x, rect.y + a.y - ink.y);
-    }
-    if (!down.empty()) {
-        const wxRect ink = ink_of(down, font);
-        dc.DrawText(down, rect.x + d.x - ink.x, rect.y + d.y - ink.y);
-    }
+    if (!across.empty()) dc.DrawText(across, rect.x + a.x, rect.y + a.y);
+    if (!down.empty()) dc.DrawText(down, rect.x + d.x, rect.y + d.y);
 }
 
 }  // namespace
@@ -124,7 +136,7 @@ void BoardRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect& rect,
         // Across above the diagonal to the right, down below it to the left:
         // each sum sits next to the run it heads, a pixel or more of fill
         // between its digits and the diagonal.
-        draw_sums(dc, *clue, rect, std::max(1, side / 40), line / 2.0 + 1.5);
+        draw_sums(dc, *clue, rect, std::max(1, side / 48), line / 2.0 + 1.5);
     } else if (const auto* n = std::get_if<numora::Number>(&cell)) {
         const bool entry = !kak || kak->is_entry(x, y);
         fill(dc, rect, entry ? look.entry_fill : look.fixed_fill);

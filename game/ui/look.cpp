@@ -150,17 +150,17 @@ wxFont pixel_font(int px, bool bold, bool italic = false, bool narrow = false) {
 // A digit stands about 0.73 of the type's em: these ems give digits of at
 // least 60%, 35% and 25% of the cell.
 wxFont digit_font(int cell, bool italic) {
-    return pixel_font(cell * 85 / 100, true, italic);
+    return pixel_font(cell * 88 / 100, true, italic);
 }
 
 // Two digits of this size fit in each half of the split cell (the board's
 // drawing moves them clear of the diagonal).
 wxFont sum_font(int cell) {
-    return pixel_font(cell * 50 / 100, true, false, true);
+    return pixel_font(cell * 54 / 100, true, false, true);
 }
 
 wxFont candidate_font(int cell) {
-    return pixel_font(cell * 36 / 100, false);
+    return pixel_font(cell * 37 / 100, false);
 }
 
 int cursor_width(int cell) {

@@ -1,5 +1,6 @@
 #include <wx/grid.h>
 
+#include "board/board_renderer.hpp"
 #include "board/square_words.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
@@ -10,6 +11,11 @@ void Mywin::OnCellChange(wxGridEvent& event) {
     // Handled here and not skipped: the move goes ahead, and no other
     // handler of the same event speaks it a second time.
     announce(event.GetCol(), event.GetRow(), jumping);
+    // Once the grid has moved the cursor and shown its cell: a zoomed board
+    // shows the cells round it too.
+    CallAfter([this, g = grid] {
+        if (grid && grid == g) follow_cursor(*grid);
+    });
 }
 
 void Mywin::announce(int x, int y, bool jumped) {

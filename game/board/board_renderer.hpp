@@ -39,5 +39,11 @@ private:
 };
 
 // Sizes the board's cells to fill `area` with square cells, the whole board
-// in view, and the cursor frame and type to match; the caller lays it out.
-void fit_board(wxGrid& grid, wxSize area);
+// in view at zoom 0 and larger cells at each zoom level above it
+// (zoomed_cell_size), and the cursor frame and type to match; the caller
+// lays it out. A board larger than the area gets the area, and scrolls.
+void fit_board(wxGrid& grid, wxSize area, int zoom = 0);
+
+// Scrolls a board larger than its window so that the cursor's cell and the
+// cells round it are in view, by as little as that takes.
+void follow_cursor(wxGrid& grid);

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "board/board_renderer.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "ui/accessible.hpp"
 #include "ui/look.hpp"
@@ -18,7 +19,7 @@ enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
     across, down, combos, mark, mark_all, check, hint,
     cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
-    undo, redo, keys, verbosity, position,
+    undo, redo, keys, verbosity, position, zoom_in, zoom_out, zoom_fit,
 };
 
 constexpr Handler kCommands[] = {
@@ -31,6 +32,7 @@ constexpr Handler kCommands[] = {
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::undo,     &Mywin::redo, &Mywin::keys_help, &Mywin::verbosity, &Mywin::position,
+    &Mywin::zoom_in,  &Mywin::zoom_out, &Mywin::zoom_fit,
 };
 
 constexpr Cmd kBindOrder[] = {
@@ -39,6 +41,7 @@ constexpr Cmd kBindOrder[] = {
     Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,
     Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
     Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,  Cmd::verbosity, Cmd::position,
+    Cmd::zoom_in, Cmd::zoom_out, Cmd::zoom_fit,
 };
 static_assert(std::size(kCommands) == std::size(kBindOrder));
 
@@ -87,18 +90,22 @@ void Mywin::run_game(numora::Pos start) {
     g->SetDefaultRenderer(cells);
     g->SetGridLineColour(look().grid_line);
     g->SetCellHighlightColour(look().cursor);
-    // The cells are sized to show the whole board; nothing to scroll to.
+    // The cells are sized to show the whole board, or zoomed and scrolled
+    // with the cursor (board/zoom_keys.cpp): never a scroll bar to reach.
     g->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
     g->SetDefaultCellBackgroundColour(look().background);
-    fit_board(*g, GetClientSize());
+    fit_board(*g, GetClientSize(), settings::current().zoom);
     sizer->AddStretchSpacer();
     sizer->Add(g, 0, wxALIGN_CENTER_HORIZONTAL);
     sizer->AddStretchSpacer();
     panel->SetSizer(sizer);
     // Before the sizer lays the panel out: the cells follow the window's size.
-    panel->Bind(wxEVT_SIZE, [g](wxSizeEvent& event) {
-        fit_board(*g, event.GetSize());
+    panel->Bind(wxEVT_SIZE, [this, g](wxSizeEvent& event) {
+        fit_board(*g, event.GetSize(), settings::current().zoom);
         event.Skip();
+        CallAfter([this, g] {
+            if (grid == g) follow_cursor(*g);
+        });
     });
     g->SetFocus();
     grid = g;
@@ -156,6 +163,13 @@ void Mywin::run_game(numora::Pos start) {
         {wxACCEL_NORMAL, WXK_F1, id(Cmd::keys)},
         {wxACCEL_NORMAL, 'V', id(Cmd::verbosity)},
         {wxACCEL_NORMAL, 'P', id(Cmd::position)},
+        // Zoom as browsers do; Alt and the Windows key stay the magnifiers'.
+        {wxACCEL_CTRL, '=', id(Cmd::zoom_in)},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, '=', id(Cmd::zoom_in)},
+        {wxACCEL_CTRL, '+', id(Cmd::zoom_in)},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, '+', id(Cmd::zoom_in)},
+        {wxACCEL_CTRL, '-', id(Cmd::zoom_out)},
+        {wxACCEL_CTRL, '0', id(Cmd::zoom_fit)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);
@@ -165,6 +179,7 @@ void Mywin::run_game(numora::Pos start) {
         start = {0, 0};
     jump_to(start);
     g->MakeCellVisible(start[1], start[0]);
+    follow_cursor(*g);
     // From its first square on, the game survives the window closing.
     autosave();
 }

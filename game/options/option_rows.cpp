@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sound/sound.hpp"
+#include "ui/look.hpp"
 #include "ui/speak.hpp"
 
 namespace options {
@@ -41,7 +42,7 @@ bool step_number(std::optional<int>& value, int now, int step, int lo, int hi) {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> all = {Row::verbosity, Row::rate,   Row::pitch,       Row::volume,
-                                         Row::voice,     Row::sounds, Row::sound_volume};
+                                         Row::voice,     Row::sounds, Row::sound_volume, Row::colours};
     return all;
 }
 
@@ -73,6 +74,8 @@ std::string row_text(Row row, const settings::Settings& s, const Context& c) {
             return s.sounds ? "Sounds: On." : "Sounds: Off.";
         case Row::sound_volume:
             return "Sound volume: " + std::to_string(s.sound_volume) + ".";
+        case Row::colours:
+            return "Colours: " + settings::colours_name(s.colours.value_or(c.desktop_colours)) + ".";
     }
     return "";
 }
@@ -119,6 +122,14 @@ bool change(Row row, int step, settings::Settings& s, const Context& c) {
             s.sound_volume = *v;
             return true;
         }
+        case Row::colours: {
+            // Light, Dark, High contrast: from the lightest to the starkest.
+            const int at = static_cast<int>(s.colours.value_or(c.desktop_colours));
+            const int next = std::clamp(at + step, 0, 2);
+            if (next == at) return false;
+            s.colours = static_cast<settings::Colours>(next);
+            return true;
+        }
     }
     return false;
 }
@@ -135,12 +146,14 @@ speech_platform::VoiceParams voice_params(const settings::Settings& s, const Con
 void apply(const settings::Settings& s, const Context& c) {
     sound::set_enabled(s.sounds);
     sound::set_volume(s.sound_volume);
+    use_colours(s.colours.value_or(c.desktop_colours));
     if (!c.screen_reader) ::set_voice(voice_params(s, c));
 }
 
 Context system_context(bool with_voices) {
     Context c;
     c.screen_reader = ::voice_is_screen_readers();
+    c.desktop_colours = colours_in_effect(settings::Settings{});
     if (!c.screen_reader && with_voices) c.voices = ::voice_names();
 #ifndef _WIN32
     c.start = settings::orca_start_voice();

@@ -12,7 +12,7 @@
 
 namespace options {
 
-enum class Row { verbosity, rate, pitch, volume, voice, sounds, sound_volume };
+enum class Row { verbosity, rate, pitch, volume, voice, sounds, sound_volume, colours };
 
 // Every row, in the order the list shows them.
 const std::vector<Row>& rows();
@@ -22,9 +22,12 @@ struct Context {
     std::vector<std::string> voices;            // the speech server's, by name
     bool screen_reader = false;                 // the voice is the screen reader's
     std::optional<settings::StartVoice> start;  // where the voice starts (Orca's)
+    // The scheme while the player has picked none: the desktop's.
+    settings::Colours desktop_colours = settings::Colours::light;
 };
 
-// "Verbosity: Normal.", "Speech rate: 10.", "Voice: Default.", "Sounds: On.".
+// "Verbosity: Normal.", "Speech rate: 10.", "Voice: Default.", "Sounds: On.",
+// "Colours: Dark.".
 std::string row_text(Row row, const settings::Settings& s, const Context& c);
 
 // Left (step -1) or Right (+1): the next value, kept within the row's range;
@@ -34,7 +37,7 @@ bool change(Row row, int step, settings::Settings& s, const Context& c);
 // The voice the speech gets: the player's settings, else where it starts.
 speech_platform::VoiceParams voice_params(const settings::Settings& s, const Context& c);
 
-// The run takes the settings: sounds and the game's own voice.
+// The run takes the settings: sounds, the game's own voice and the colours.
 void apply(const settings::Settings& s, const Context& c);
 
 // The context of this run: the screen reader, Orca's voice and, with_voices,

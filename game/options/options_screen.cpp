@@ -70,6 +70,9 @@ void Mywin::options(int start_row) {
             if (options::change(r, key.GetKeyCode() == WXK_LEFT ? -1 : 1, s, *context)) {
                 options::apply(s, *context);
                 menu_set_row_text(list, row, options::row_text(r, s, *context));
+                // The new colours at once, behind the list too.
+                panel->SetBackgroundColour(look().background);
+                panel->Refresh();
             }
             // Said at an end too: the player hears the key was taken.
             speak(options::row_text(r, s, *context));

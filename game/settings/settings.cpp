@@ -20,8 +20,11 @@ constexpr const char* kVolume = "speech_volume";
 constexpr const char* kVoice = "voice";
 constexpr const char* kSounds = "sounds";
 constexpr const char* kSoundVolume = "sound_volume";
+constexpr const char* kColours = "colours";
+constexpr const char* kZoom = "zoom";
 
 constexpr const char* kVerbosityKeys[] = {"normal", "brief", "detailed"};
+constexpr const char* kColoursKeys[] = {"light", "dark", "high_contrast"};
 
 // A whole number in the file, brought into [lo, hi]; nothing for any other value.
 std::optional<int> number_in(const json& j, const char* key, int lo, int hi) {
@@ -73,6 +76,18 @@ std::string verbosity_name(Verbosity v) {
     return "Normal";
 }
 
+std::string colours_name(Colours c) {
+    switch (c) {
+        case Colours::dark:
+            return "Dark";
+        case Colours::high_contrast:
+            return "High contrast";
+        case Colours::light:
+            break;
+    }
+    return "Light";
+}
+
 Settings from_text(std::string_view text) {
     const json j = parse_object(text);
     Settings s;
@@ -86,6 +101,10 @@ Settings from_text(std::string_view text) {
         s.voice.name = it->get<std::string>();
     if (const auto it = j.find(kSounds); it != j.end() && it->is_boolean()) s.sounds = it->get<bool>();
     s.sound_volume = number_in(j, kSoundVolume, 0, 100).value_or(s.sound_volume);
+    if (const auto it = j.find(kColours); it != j.end() && it->is_string())
+        for (int i = 0; i < 3; ++i)
+            if (*it == kColoursKeys[i]) s.colours = static_cast<Colours>(i);
+    s.zoom = number_in(j, kZoom, 0, kZoomMax).value_or(s.zoom);
     return s;
 }
 
@@ -107,6 +126,11 @@ std::string to_text(const Settings& s, std::string_view previous) {
         j[kVoice] = s.voice.name;
     j[kSounds] = s.sounds;
     j[kSoundVolume] = s.sound_volume;
+    if (s.colours)
+        j[kColours] = kColoursKeys[static_cast<int>(*s.colours)];
+    else
+        j.erase(kColours);
+    j[kZoom] = s.zoom;
     // A voice name read from a file need not be UTF-8; replaced, not thrown.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -27,11 +27,21 @@ struct Voice {
     bool operator==(const Voice&) const = default;
 };
 
+// The board's colour scheme (ui/look.hpp).
+enum class Colours { light, dark, high_contrast };
+
+// How far the board is zoomed: 0 fits the whole board on the screen, each
+// level above draws the cells larger (ui/look.hpp's zoom_factor).
+inline constexpr int kZoomMax = 3;
+
 struct Settings {
     Verbosity verbosity = Verbosity::normal;
     Voice voice;
     bool sounds = true;
     int sound_volume = 100;  // 0..100
+    // Unset until the player picks one: the desktop's theme decides.
+    std::optional<Colours> colours;
+    int zoom = 0;  // 0..kZoomMax
     bool operator==(const Settings&) const = default;
 };
 
@@ -39,6 +49,9 @@ inline constexpr int kVoiceMin = -100, kVoiceMax = 100;
 
 // "Normal", "Brief", "Detailed": the words the player hears for each.
 std::string verbosity_name(Verbosity v);
+
+// "Light", "Dark", "High contrast".
+std::string colours_name(Colours c);
 
 // The settings a text holds; what it does not hold well keeps its default.
 Settings from_text(std::string_view text);

@@ -105,6 +105,13 @@ public:
     void undo(wxCommandEvent& event);
     void redo(wxCommandEvent& event);
 
+    // board/zoom_keys.cpp: Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom the board
+    // in, out and back to fit; the level is said and kept.
+    void zoom_in(wxCommandEvent& event);
+    void zoom_out(wxCommandEvent& event);
+    void zoom_fit(wxCommandEvent& event);
+    void zoom_to(int level);
+
     // board/help_key.cpp: F1, the keys of the board screen
     void keys_help(wxCommandEvent& event);
 

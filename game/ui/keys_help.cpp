@@ -22,6 +22,8 @@ const std::vector<std::string>& board_key_rows() {
         "Escape or Ctrl+E: back to the main menu.",
         "V: how much a move says: Normal, Brief or Detailed.",
         "P: where the cursor is.",
+        "Ctrl+Plus or Ctrl+Minus: zoom the board in or out.",
+        "Ctrl+0: zoom the board to fit the screen.",
         "F1: this list.",
     };
     return rows;

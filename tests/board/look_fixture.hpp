@@ -8,6 +8,8 @@
 #include "board/board_renderer.hpp"
 #include "pixels.hpp"
 #include "screen_fixture.hpp"
+#include "settings/settings.hpp"
+#include "ui/look.hpp"
 
 namespace look_test {
 
@@ -24,6 +26,13 @@ inline numora::BoardPtr framed_board(int n) {
 }
 
 struct Fixture : screen::Fixture {
+    // Each case from the default colours and zoom, whatever the case before
+    // it picked: the settings live for the whole run.
+    void SetUp() override {
+        settings::current() = settings::Settings{};
+        use_colours(colours_in_effect(settings::current()));
+        screen::Fixture::SetUp();
+    }
     // As a loaded game opens, with any board.
     void open(numora::BoardPtr board) {
         win->board = board;

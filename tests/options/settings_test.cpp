@@ -66,6 +66,37 @@ TEST(SettingsText, WritingKeepsTheKeysItDoesNotKnowAndReadsBack) {
     EXPECT_EQ(settings::from_text(settings::to_text(Settings{}, "not json")), Settings{});
 }
 
+TEST(SettingsText, ColoursAndZoomReadBackAndOnlyTheirOwnValuesCount) {
+    const struct {
+        const char* text;
+        std::optional<settings::Colours> colours;
+        int zoom;
+    } cases[] = {
+        {R"({"colours": "dark", "zoom": 2})", settings::Colours::dark, 2},
+        {R"({"colours": "high_contrast", "zoom": 3})", settings::Colours::high_contrast, 3},
+        {R"({"colours": "light", "zoom": 0})", settings::Colours::light, 0},
+        // Unknown or ill-typed: the desktop decides, and the board fits.
+        {R"({"colours": "Dark", "zoom": "2"})", std::nullopt, 0},
+        {R"({"colours": 1, "zoom": 1.5})", std::nullopt, 0},
+        // A zoom out of range: the nearest level.
+        {R"({"zoom": 12})", std::nullopt, 3},
+        {R"({"zoom": -4})", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Settings s = settings::from_text(c.text);
+        EXPECT_EQ(s.colours, c.colours);
+        EXPECT_EQ(s.zoom, c.zoom);
+        EXPECT_EQ(settings::from_text(settings::to_text(s)), s);
+    }
+    Settings picked;
+    picked.colours = settings::Colours::dark;
+    const json j = json::parse(settings::to_text(picked, R"({"colours": "high_contrast"})"));
+    EXPECT_EQ(j["colours"], "dark");
+    EXPECT_FALSE(json::parse(settings::to_text(Settings{}, R"({"colours": "dark"})")).contains("colours"))
+        << "no pick: no key, so the desktop decides again";
+}
+
 // Each case in a fresh folder named by XDG_CONFIG_HOME.
 struct SettingsFile : testing::Test {
     std::filesystem::path home;

@@ -187,4 +187,41 @@ TEST(OptionRows, WithAScreenReaderTheVoiceRowsAreItsAndStayPut) {
     EXPECT_TRUE(options::change(Row::verbosity, +1, s, c)) << "the game's own rows still change";
 }
 
+TEST(OptionRows, ColoursStartFromTheDesktopsAndStepBetweenTheThreeSchemes) {
+    using settings::Colours;
+    struct Step {
+        int dir;
+        bool changed;
+        const char* heard;
+    };
+    const struct {
+        Colours desktop;
+        const char* first;
+        std::vector<Step> steps;
+    } cases[] = {
+        {Colours::light, "Colours: Light.",
+         {{-1, false, "Colours: Light."},
+          {+1, true, "Colours: Dark."},
+          {+1, true, "Colours: High contrast."},
+          {+1, false, "Colours: High contrast."},
+          {-1, true, "Colours: Dark."}}},
+        // A high-contrast desktop: heard as such until the player picks.
+        {Colours::high_contrast, "Colours: High contrast.",
+         {{+1, false, "Colours: High contrast."}, {-1, true, "Colours: Dark."}, {-1, true, "Colours: Light."}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.first);
+        options::Context c;
+        c.desktop_colours = k.desktop;
+        settings::Settings s;
+        EXPECT_EQ(options::row_text(Row::colours, s, c), k.first);
+        for (const Step& st : k.steps) {
+            SCOPED_TRACE(st.heard);
+            EXPECT_EQ(options::change(Row::colours, st.dir, s, c), st.changed);
+            EXPECT_EQ(options::row_text(Row::colours, s, c), st.heard);
+        }
+    }
+    EXPECT_EQ(options::rows().back(), Row::colours);
+}
+
 }  // namespace

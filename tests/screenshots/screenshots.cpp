@@ -1,6 +1,7 @@
 // Pictures of the main menu, the size dialog and a 20x20 board as a player
-// meets them, for docs/screenshots. Run under with-x.sh at the screen size
-// wanted (scripts/screenshots.sh); NUMORA_SHOTS_DIR overrides where they go.
+// meets them, in each colour scheme and zoomed, for docs/screenshots. Run
+// under with-x.sh at the screen size wanted (scripts/screenshots.sh);
+// NUMORA_SHOTS_DIR overrides where they go.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
@@ -13,7 +14,9 @@
 #include "new_game_steps.hpp"
 #include "pixels.hpp"
 #include "puzzle/new_game.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
+#include "ui/look.hpp"
 
 namespace {
 
@@ -45,11 +48,15 @@ TEST(Screenshots, MainMenuSizeDialogAndBoard) {
     ASSERT_NE(win->grid, nullptr);
     gt::focus(win);
     // A game under way: a few squares filled, candidates pencilled into two.
-    win->cells->candidates = [](int x, int y) -> std::uint16_t {
-        if (x == 3 && y == 2) return 0b000001011;  // 1 2 4
-        if (x == 2 && y == 3) return 0b110100000;  // 6 8 9
-        return 0;
+    const auto pencil = [win] {
+        win->cells->candidates = [](int x, int y) -> std::uint16_t {
+            if (x == 3 && y == 2) return 0b000001011;  // 1 2 4
+            if (x == 2 && y == 3) return 0b110100000;  // 6 8 9
+            return 0;
+        };
+        win->grid->ForceRefresh();
     };
+    pencil();
     gt::press('G', wxMOD_ALT);
     gt::press('5');
     gt::press(WXK_RIGHT);
@@ -58,6 +65,31 @@ TEST(Screenshots, MainMenuSizeDialogAndBoard) {
     gt::press(WXK_DOWN);
     gt::pump(300);
     save("board-20x20.png");
+
+    // The same game in the other schemes, as Options picks them, then in
+    // Light again zoomed twice with the cursor moved on.
+    const auto again_in = [&](settings::Colours c) {
+        gt::press(WXK_ESCAPE);
+        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items; }));
+        settings::current().colours = c;
+        use_colours(c);
+        win->resume();
+        ASSERT_NE(win->grid, nullptr);
+        gt::focus(win);
+        pencil();
+        gt::pump(300);
+    };
+    again_in(settings::Colours::dark);
+    save("board-20x20-dark.png");
+    again_in(settings::Colours::high_contrast);
+    save("board-20x20-high-contrast.png");
+    again_in(settings::Colours::light);
+    gt::press('=', wxMOD_CONTROL);
+    gt::press('=', wxMOD_CONTROL);
+    for (int i = 0; i < 8; ++i) gt::press(WXK_RIGHT);
+    for (int i = 0; i < 5; ++i) gt::press(WXK_DOWN);
+    gt::pump(300);
+    save("board-20x20-zoom-2x.png");
     win->Destroy();
     gt::pump(50);
 }

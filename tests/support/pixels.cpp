@@ -64,12 +64,13 @@ double light_share(const wxImage& img, const wxRect& r) {
     return share(img, r, [&](int x, int y) { return brightness(img, x, y) > 160; });
 }
 
+bool near_colour(const wxImage& img, int x, int y, const wxColour& c, int tolerance) {
+    return std::abs(img.GetRed(x, y) - c.Red()) <= tolerance && std::abs(img.GetGreen(x, y) - c.Green()) <= tolerance &&
+           std::abs(img.GetBlue(x, y) - c.Blue()) <= tolerance;
+}
+
 double colour_share(const wxImage& img, const wxRect& r, const wxColour& c, int tolerance) {
-    return share(img, r, [&](int x, int y) {
-        return std::abs(img.GetRed(x, y) - c.Red()) <= tolerance &&
-               std::abs(img.GetGreen(x, y) - c.Green()) <= tolerance &&
-               std::abs(img.GetBlue(x, y) - c.Blue()) <= tolerance;
-    });
+    return share(img, r, [&](int x, int y) { return near_colour(img, x, y, c, tolerance); });
 }
 
 }  // namespace gt

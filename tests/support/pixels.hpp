@@ -26,4 +26,7 @@ double light_share(const wxImage& img, const wxRect& r);
 // The share of the pixels in r within `tolerance` of colour c on each channel.
 double colour_share(const wxImage& img, const wxRect& r, const wxColour& c, int tolerance = 40);
 
+// Whether the pixel at (x, y) is within `tolerance` of c on each channel.
+bool near_colour(const wxImage& img, int x, int y, const wxColour& c, int tolerance);
+
 }  // namespace gt

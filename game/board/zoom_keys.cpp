@@ -1,0 +1,58 @@
+// Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0: the board's cells larger or
+// smaller for a player who reads the screen up close, the view following the
+// cursor once the board no longer fits. The level is said, and kept as the
+// verbosity is.
+#include <wx/grid.h>
+#include <wx/panel.h>
+
+#include <algorithm>
+#include <string>
+
+#include "board/board_renderer.hpp"
+#include "settings/settings.hpp"
+#include "shell/mywin.hpp"
+#include "ui/look.hpp"
+#include "ui/speak.hpp"
+
+namespace {
+
+std::string zoom_words(int level) {
+    switch (level) {
+        case 1: return "Zoom 1.5 times.";
+        case 2: return "Zoom 2 times.";
+        case 3: return "Zoom 3 times.";
+        default: return "Zoom to fit.";
+    }
+}
+
+}  // namespace
+
+void Mywin::zoom_to(int level) {
+    if (!grid || !panel) return;
+    settings::Settings& s = settings::current();
+    level = std::clamp(level, 0, settings::kZoomMax);
+    const wxSize area = panel->GetClientSize();
+    const int fit = board_cell_size(area, grid->GetNumberCols(), grid->GetNumberRows());
+    // A step that would not make the cells larger (they are as large as the
+    // window allows) is no step: the level stays and is said again.
+    const auto cell = [&](int l) { return zoomed_cell_size(fit, l, area.y); };
+    if (level > s.zoom && cell(level) <= cell(s.zoom)) level = s.zoom;
+    // Down past the levels the window held to the same size, to one the
+    // player sees.
+    while (level < s.zoom && level > 0 && cell(level) >= cell(s.zoom)) --level;
+    if (level != s.zoom) {
+        s.zoom = level;
+        fit_board(*grid, area, level);
+        panel->Layout();
+        grid->ForceRefresh();
+        follow_cursor(*grid);
+        settings::save();
+    }
+    speak(zoom_words(level));
+}
+
+void Mywin::zoom_in(wxCommandEvent&) { zoom_to(settings::current().zoom + 1); }
+
+void Mywin::zoom_out(wxCommandEvent&) { zoom_to(settings::current().zoom - 1); }
+
+void Mywin::zoom_fit(wxCommandEvent&) { zoom_to(0); }

@@ -114,7 +114,9 @@ bool Mywin::complete() {
     // The game is over: nothing to resume, nothing to take back.
     savefile::remove_autosave();
     history.clear();
+    play_clock.stop();  // the box is no time spent solving
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
+    count_solve();
     gohome(0);
     return true;
 }

@@ -25,6 +25,7 @@ void Mywin::hint(wxCommandEvent&) {
         speak("No hint for this board.");
         return;
     }
+    ++hints_used;  // counted with the solve: a hint-free solve sets the best time
     // A wrong digit would make every later step wrong: it comes first.
     const numora::Check c = numora::check_board(*board, answer_board);
     if (!c.wrong.empty()) {

@@ -18,7 +18,7 @@ enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
     across, down, combos, mark, mark_all, check, hint,
     cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
-    undo, redo, keys, verbosity, position,
+    undo, redo, keys, verbosity, position, time,
 };
 
 constexpr Handler kCommands[] = {
@@ -31,6 +31,7 @@ constexpr Handler kCommands[] = {
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::undo,     &Mywin::redo, &Mywin::keys_help, &Mywin::verbosity, &Mywin::position,
+    &Mywin::say_time,
 };
 
 constexpr Cmd kBindOrder[] = {
@@ -39,6 +40,7 @@ constexpr Cmd kBindOrder[] = {
     Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,
     Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
     Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,  Cmd::verbosity, Cmd::position,
+    Cmd::time,
 };
 static_assert(std::size(kCommands) == std::size(kBindOrder));
 
@@ -106,6 +108,11 @@ void Mywin::run_game(numora::Pos start) {
     Unbind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
     Bind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
     showpanel(panel);
+    // The time runs while the board is shown in the active window; leaving
+    // the window (or a dialog over it) stops it until the player is back.
+    Unbind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
+    Bind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
+    if (IsActive()) play_clock.run();
 
     // Ids taken in the order of kCommands, bound in the order of kBindOrder.
     release_commands();
@@ -155,6 +162,7 @@ void Mywin::run_game(numora::Pos start) {
         {wxACCEL_NORMAL, WXK_F1, id(Cmd::keys)},
         {wxACCEL_NORMAL, 'V', id(Cmd::verbosity)},
         {wxACCEL_NORMAL, 'P', id(Cmd::position)},
+        {wxACCEL_NORMAL, 'T', id(Cmd::time)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);

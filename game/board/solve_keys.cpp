@@ -20,7 +20,10 @@ void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numo
 
 void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
 
-void Mywin::check(wxCommandEvent&) { speak(board::check_text(numora::check_board(*board, solution()))); }
+void Mywin::check(wxCommandEvent&) {
+    ++checks_used;
+    speak(board::check_text(numora::check_board(*board, solution())));
+}
 
 namespace {
 

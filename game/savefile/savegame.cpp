@@ -39,9 +39,18 @@ std::string file_name(const wxString& path) {
 }  // namespace
 
 std::string Mywin::game_text() const {
-    numora::Document doc{*board, difficulty, size, marks.list()};
+    numora::Document doc;
+    doc.board = *board;
+    doc.difficulty = difficulty;
+    doc.size = size;
+    doc.candidates = marks.list();
     if (grid && grid->GetGridCursorCol() >= 0 && grid->GetGridCursorRow() >= 0)
         doc.cursor = {grid->GetGridCursorCol(), grid->GetGridCursorRow()};
+    doc.seconds = play_clock.seconds();
+    doc.hints = hints_used;
+    doc.checks = checks_used;
+    doc.level = level;
+    doc.daily = daily;
     return numora::to_json_text(doc);
 }
 
@@ -92,6 +101,11 @@ void Mywin::play(savefile::Game&& game) {
     kak = std::move(game.kak);
     marks.reset(board->size());
     marks.load(game.candidates);
+    play_clock.reset(game.seconds);
+    hints_used = game.hints;
+    checks_used = game.checks;
+    level = game.level;
+    daily = game.daily;
     // Its size first, as a new game tells its size and level.
     speak(std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
     run_game(game.cursor);
@@ -101,10 +115,13 @@ void Mywin::play(savefile::Game&& game) {
 // file written before stays whole.
 void Mywin::autosave() {
     if (!board) return;
-    savefile::write_autosave(game_text());
+    kept_text = game_text();
+    savefile::write_autosave(kept_text);
     if (grid) kept_at = cursor();
 }
 
 void Mywin::keep_place() {
-    if (board && grid && kept_at && *kept_at != cursor()) autosave();
+    // The time played, and hints and checks asked for, since the last change
+    // are kept too.
+    if (board && grid && kept_at && (*kept_at != cursor() || kept_text != game_text())) autosave();
 }

@@ -30,6 +30,7 @@ const Lines board_keys = {
     "Escape or Ctrl+E: back to the main menu.",
     "V: how much a move says: Normal, Brief or Detailed.",
     "P: where the cursor is.",
+    "T: how long this board has been played.",
     "F1: this list.",
 };
 
@@ -130,6 +131,8 @@ TEST_F(Menu, F1ListsTheMenusKeysThenTheBoards) {
     Lines expected = {
         "Up and Down: move through the menu.",
         "Enter: choose.",
+        "Daily Puzzle: the day's puzzle, the same for every player; a new one each day.",
+        "Statistics: solved boards, best and average times, and the daily puzzles done.",
         "Board size list: Up and Down pick the size, Tab reaches Go! and the difficulty, Space starts, "
         "Escape "
         "backs out.",

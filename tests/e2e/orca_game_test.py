@@ -732,7 +732,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(window, orca("New Game.", "Orca to read the main menu again"))
 
     key("Down")
-    hear(orca("Load Game."))
+    hear(orca("Daily Puzzle."))
     key("Up")
     hear(orca("New Game."))
 
@@ -818,6 +818,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Down")
     hear(orca("New Game."))
     key("Down")
+    hear(orca("Daily Puzzle."))
+    key("Down")
     hear(orca("Load Game."))
     key("Return")
     hear(orca("Files", "Orca to read the load dialog's list of files"))
@@ -876,7 +878,13 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
 
     # Exit. ends the game with status 0.
     key("Down")
+    hear(orca("Daily Puzzle."))
+    key("Down")
     hear(orca("Load Game."))
+    key("Down")
+    hear(orca("Statistics."))
+    key("Down")
+    hear(orca("Options."))
     key("Down")
     hear(orca("Exit."))
     stack.unwatch("the game")

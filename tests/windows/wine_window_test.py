@@ -147,7 +147,7 @@ def main():
             raise Failed(f"the autosave does not hold the game played: {kept}")
         log("autosave written under APPDATA\\Numora, with the digit")
         time.sleep(SETTLE_SECONDS)
-        # Resume, New Game, Load Game, Options, Exit: End reaches "Exit.", Enter ends the game.
+        # Resume, New Game, Daily Puzzle, Load Game, Statistics, Options, Exit: End reaches "Exit.", Enter ends the game.
         press("End", "Return")
         wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)
         if game_proc.returncode != 0:

@@ -115,8 +115,10 @@ bool Mywin::complete() {
     savefile::remove_autosave();
     history.clear();
     play_clock.stop();  // the box is no time spent solving
+    // Counted before the box: a window closed while it is up keeps the solve.
+    const std::string line = count_solve();
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
-    count_solve();
+    speak(line);
     gohome(0);
     return true;
 }

@@ -3,12 +3,21 @@
 #include <exception>
 
 #include "numora/deduce.hpp"
+#include "savefile/autosave.hpp"
+#include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
 #include "stats/daily.hpp"
 #include "ui/speak.hpp"
 
 void Mywin::daily_game() {
     const stats::Date day = stats::today();
+    // Today's game already under way is taken up where it was left, never
+    // dealt again from its first square.
+    if (savefile::Game kept = savefile::read_autosave();
+        kept.fault == savefile::Fault::none && kept.daily == stats::date_key(day)) {
+        play(std::move(kept), stats::daily_intro(day));
+        return;
+    }
     const stats::DailyKind kind = stats::daily_kind(day);
     std::shared_ptr<numora::Numora> made;
     try {

@@ -94,7 +94,7 @@ void Mywin::resume() {
         gohome(0);  // gone since the menu was shown: a menu without the row
 }
 
-void Mywin::play(savefile::Game&& game) {
+void Mywin::play(savefile::Game&& game, const std::string& first_words) {
     board = std::move(game.board);
     difficulty = game.difficulty;
     size = std::move(game.size);
@@ -107,7 +107,8 @@ void Mywin::play(savefile::Game&& game) {
     level = game.level;
     daily = game.daily;
     // Its size first, as a new game tells its size and level.
-    speak(std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
+    speak(!first_words.empty() ? first_words
+                               : std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
     run_game(game.cursor);
 }
 

@@ -181,7 +181,9 @@ private:
     // savefile/savegame.cpp
     std::optional<numora::Pos> kept_at;  // the cursor as last autosaved
     std::string game_text() const;     // the saved-game text of the game in play
-    void play(savefile::Game&& game);  // a checked game onto the board screen
+    // A checked game onto the board screen, its size said first, or
+    // first_words when given.
+    void play(savefile::Game&& game, const std::string& first_words = {});
 
     // board/entry.cpp
     void digit(numora::Number n);  // the one body of one .. nine
@@ -202,8 +204,8 @@ private:
     // puzzle/new_game.cpp: a made puzzle onto the board screen, its first
     // words said by the caller; false when it is not one the board can show.
     bool begin_game(std::shared_ptr<numora::Numora> made, const std::string& level_key, const std::string& daily_date);
-    // stats/solved_line.cpp: the solve counted in the record, and its line said.
-    void count_solve();
+    // stats/solved_line.cpp: the solve counted in the record; the line to say.
+    std::string count_solve();
 
     // options/options_screen.cpp: "Settings can not be saved." is said once a run.
     bool told_unsaved = false;

@@ -1,10 +1,9 @@
-// After a solved board: the solve goes into the record, and one line says
-// how it went against the best before it.
+// A solved board: the solve goes into the record, and one line, said after
+// the completion box, tells how it went against the best before it.
 #include "shell/mywin.hpp"
 #include "stats/stats.hpp"
-#include "ui/speak.hpp"
 
-void Mywin::count_solve() {
+std::string Mywin::count_solve() {
     stats::Stats record = stats::load();
     const stats::Solve solve{play_clock.seconds(), hints_used, checks_used};
     const int side = static_cast<int>(board->size());
@@ -12,5 +11,5 @@ void Mywin::count_solve() {
     if (!daily.empty()) stats::mark_daily(record, daily);
     // A record that cannot be written costs the player nothing now.
     stats::save(record);
-    speak(stats::solved_text(solve, stats::board_name(side, level), best));
+    return stats::solved_text(solve, stats::board_name(side, level), best);
 }

@@ -169,6 +169,19 @@ TEST_F(Progress, TheDailyPuzzleIsTheSameAllDayAndNewTheNextAndResumeKeepsIt) {
     wait_for_board("Resume Game.");
     EXPECT_EQ(*win->board, boards[2]);
     EXPECT_EQ(speech.lines.front(), "10x10.");
+
+    // Today's game under way: Daily Puzzle takes it up, the digit kept.
+    const numora::Pos p = win->kak->entry_squares.front();
+    win->grid->SetGridCursor(p[1], p[0]);
+    gt::pump(20);
+    gt::press('1');
+    escape_to_menu();
+    choose("Daily Puzzle.");
+    wait_for_board("Daily Puzzle.");
+    ASSERT_FALSE(speech.lines.empty());
+    EXPECT_EQ(speech.lines[0], "Daily puzzle for Wednesday 16 December: 10x10, Medium.");
+    EXPECT_EQ(std::get<numora::Number>((*win->board)[p[0]][p[1]]), 1) << "the day's game was dealt again";
+    EXPECT_EQ((numora::Pos{win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()}), p);
 }
 
 TEST_F(Progress, TSaysTheTimePlayedWhichStopsWhileTheWindowIsNotActiveAndIsKept) {

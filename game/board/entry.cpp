@@ -116,7 +116,11 @@ bool Mywin::complete() {
     // The game is over: nothing to resume, nothing to take back.
     savefile::remove_autosave();
     history.clear();
+    play_clock.stop();  // the box is no time spent solving
+    // Counted before the box: a window closed while it is up keeps the solve.
+    const std::string line = count_solve();
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
+    speak(line);
     gohome(0);
     return true;
 }

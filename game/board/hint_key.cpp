@@ -36,6 +36,7 @@ void Mywin::hint(wxCommandEvent&) {
         speak(full ? "The board is full: K finds what is wrong." : "No hint for this board.");
         return;
     }
+    ++hints_used;  // counted with the solve: a hint-free solve sets the best time
     // A wrong digit would make every later step wrong: it comes first.
     const numora::Check c = numora::check_board(*board, answer_board);
     if (!c.wrong.empty()) {

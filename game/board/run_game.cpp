@@ -19,7 +19,7 @@ enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
     across, down, combos, mark, mark_all, check, hint,
     cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
-    undo, redo, keys, verbosity, position, zoom_in, zoom_out, zoom_fit,
+    undo, redo, keys, verbosity, position, zoom_in, zoom_out, zoom_fit, time,
 };
 
 constexpr Handler kCommands[] = {
@@ -33,6 +33,7 @@ constexpr Handler kCommands[] = {
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::undo,     &Mywin::redo, &Mywin::keys_help, &Mywin::verbosity, &Mywin::position,
     &Mywin::zoom_in,  &Mywin::zoom_out, &Mywin::zoom_fit,
+    &Mywin::say_time,
 };
 
 constexpr Cmd kBindOrder[] = {
@@ -42,6 +43,7 @@ constexpr Cmd kBindOrder[] = {
     Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
     Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,  Cmd::verbosity, Cmd::position,
     Cmd::zoom_in, Cmd::zoom_out, Cmd::zoom_fit,
+    Cmd::time,
 };
 static_assert(std::size(kCommands) == std::size(kBindOrder));
 
@@ -114,6 +116,11 @@ void Mywin::run_game(numora::Pos start) {
     Unbind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
     Bind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
     showpanel(panel);
+    // The time runs while the board is shown in the active window; leaving
+    // the window (or a dialog over it) stops it until the player is back.
+    Unbind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
+    Bind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
+    if (IsActive()) play_clock.run();
 
     // Ids taken in the order of kCommands, bound in the order of kBindOrder.
     release_commands();
@@ -170,6 +177,7 @@ void Mywin::run_game(numora::Pos start) {
         {wxACCEL_CTRL | wxACCEL_SHIFT, '+', id(Cmd::zoom_in)},
         {wxACCEL_CTRL, '-', id(Cmd::zoom_out)},
         {wxACCEL_CTRL, '0', id(Cmd::zoom_fit)},
+        {wxACCEL_NORMAL, 'T', id(Cmd::time)},
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);

@@ -33,6 +33,7 @@ void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numo
 void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
 
 void Mywin::check(wxCommandEvent&) {
+    ++checks_used;
     const numora::Board* one = solution();
     speak(board::check_text(numora::check_board(*board, one)));
     // By the rules alone nothing may be wrong yet on a board that can never

@@ -4,22 +4,8 @@
 
 #include "puzzle/size_dlg.hpp"
 #include "shell/mywin.hpp"
+#include "stats/daily.hpp"
 #include "ui/speak.hpp"
-
-namespace {
-
-const char* level_name(numora::Level level) {
-    switch (level) {
-        case numora::Level::easy: return "Easy";
-        case numora::Level::hard: return "Hard";
-        case numora::Level::expert: return "Expert";
-        case numora::Level::guessing: return "Guessing";
-        case numora::Level::medium: break;
-    }
-    return "Medium";
-}
-
-}  // namespace
 
 PuzzleMaker puzzle_maker = [](int n, numora::Level level) { return numora::gen_random(n, level); };
 
@@ -34,8 +20,16 @@ void Mywin::new_game() {
     } catch (const std::exception&) {
         return;  // the main menu stays; nothing tells the player why
     }
+    if (!begin_game(made, stats::level_key(chosen->level), "")) return;
+    // What the player is about to play, before its first square.
+    speak(std::to_string(size[0]) + "x" + std::to_string(size[0]) + ", " + stats::level_name(chosen->level) + ".");
+    run_game();
+}
+
+bool Mywin::begin_game(std::shared_ptr<numora::Numora> made, const std::string& level_key,
+                       const std::string& daily_date) {
     // The board screen needs a square board with at least one column.
-    if (!made || !made->board || made->board->empty() || !numora::is_square(*made->board)) return;
+    if (!made || !made->board || made->board->empty() || !numora::is_square(*made->board)) return false;
 
     kak = made;
     board = kak->board;  // the same board: every entry lands in the puzzle object at once
@@ -45,7 +39,9 @@ void Mywin::new_game() {
             if (auto* n = std::get_if<numora::Number>(&cell); n && *n > 0) *n = 0;
     difficulty = 9;
     marks.reset(board->size());
-    // What the player is about to play, before its first square.
-    speak(std::to_string(size[0]) + "x" + std::to_string(size[0]) + ", " + level_name(chosen->level) + ".");
-    run_game();
+    play_clock.reset();
+    hints_used = checks_used = 0;
+    level = level_key;
+    daily = daily_date;
+    return true;
 }

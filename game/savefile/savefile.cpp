@@ -39,6 +39,11 @@ Game read_game(std::string_view text) {
         g.size = std::move(doc.size);
         g.candidates = std::move(doc.candidates);
         g.cursor = doc.cursor;
+        g.seconds = doc.seconds;
+        g.hints = doc.hints;
+        g.checks = doc.checks;
+        g.level = std::move(doc.level);
+        g.daily = std::move(doc.daily);
     } catch (const numora::DocumentError& e) {
         g = Game{};
         g.fault = e.kind == numora::DocError::bad_board ? Fault::not_a_board : Fault::silent;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,13 @@ struct Game {
     std::shared_ptr<numora::Numora> kak;
     std::vector<numora::Marked> candidates;
     numora::Pos cursor{0, 0};  // where the player left the cursor
+    // How far the game has come (numora::Document): time played, hints and
+    // checks used, the level it was made at, the daily puzzle's date.
+    std::int64_t seconds = 0;
+    int hints = 0;
+    int checks = 0;
+    std::string level;
+    std::string daily;
 };
 
 // Everything a load checks before the window is touched: the text is a saved

@@ -39,9 +39,18 @@ std::string file_name(const wxString& path) {
 }  // namespace
 
 std::string Mywin::game_text() const {
-    numora::Document doc{*board, difficulty, size, marks.list()};
+    numora::Document doc;
+    doc.board = *board;
+    doc.difficulty = difficulty;
+    doc.size = size;
+    doc.candidates = marks.list();
     if (grid && grid->GetGridCursorCol() >= 0 && grid->GetGridCursorRow() >= 0)
         doc.cursor = {grid->GetGridCursorCol(), grid->GetGridCursorRow()};
+    doc.seconds = play_clock.seconds();
+    doc.hints = hints_used;
+    doc.checks = checks_used;
+    doc.level = level;
+    doc.daily = daily;
     return numora::to_json_text(doc);
 }
 
@@ -85,15 +94,21 @@ void Mywin::resume() {
         gohome(0);  // gone since the menu was shown: a menu without the row
 }
 
-void Mywin::play(savefile::Game&& game) {
+void Mywin::play(savefile::Game&& game, const std::string& first_words) {
     board = std::move(game.board);
     difficulty = game.difficulty;
     size = std::move(game.size);
     kak = std::move(game.kak);
     marks.reset(board->size());
     marks.load(game.candidates);
+    play_clock.reset(game.seconds);
+    hints_used = game.hints;
+    checks_used = game.checks;
+    level = game.level;
+    daily = game.daily;
     // Its size first, as a new game tells its size and level.
-    speak(std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
+    speak(!first_words.empty() ? first_words
+                               : std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
     run_game(game.cursor);
     // Saved the moment it was full and right (by a copy made before the
     // last digit, or by hand): over, as if that digit had just been placed.
@@ -105,7 +120,8 @@ void Mywin::play(savefile::Game&& game) {
 // Told on every move it would bury every answer.
 void Mywin::autosave() {
     if (!board) return;
-    const bool kept = savefile::write_autosave(game_text());
+    kept_text = game_text();
+    const bool kept = savefile::write_autosave(kept_text);
     if (grid) kept_at = cursor();
     if (kept || keep_failure_told) return;
     keep_failure_told = true;
@@ -113,5 +129,7 @@ void Mywin::autosave() {
 }
 
 void Mywin::keep_place() {
-    if (board && grid && kept_at && *kept_at != cursor()) autosave();
+    // The time played, and hints and checks asked for, since the last change
+    // are kept too.
+    if (board && grid && kept_at && (*kept_at != cursor() || kept_text != game_text())) autosave();
 }

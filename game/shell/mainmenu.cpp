@@ -6,6 +6,8 @@
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
+#include "stats/daily.hpp"
+#include "stats/stats.hpp"
 #include "ui/keys_dialog.hpp"
 #include "ui/keys_help.hpp"
 #include "ui/look.hpp"
@@ -16,7 +18,10 @@ void Mywin::home() {
     panel->SetBackgroundColour(look().background);
     // A game left unfinished (by Escape, closing the window or a crash) comes
     // first: it is what the player most likely came back for.
-    std::vector<wxString> rows = {"New Game.", "Load Game.", "Options.", "Exit."};
+    // The daily puzzle's row says when today's is done, and the streak.
+    const wxString daily_row =
+        wxString::FromUTF8(stats::daily_row(stats::load(), stats::date_key(stats::today())));
+    std::vector<wxString> rows = {"New Game.", daily_row, "Load Game.", "Statistics.", "Options.", "Exit."};
     if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
     items = make_menu_list(panel, "Main Menu.", rows);
     on_menu_choice(items, [this](int row) { mainmenu(row); });
@@ -53,6 +58,10 @@ void Mywin::mainmenu(int row) {
         CallAfter([this] { resume(); });
     } else if (text == "New Game.") {
         CallAfter([this] { new_game(); });
+    } else if (text.StartsWith("Daily Puzzle.")) {
+        CallAfter([this] { daily_game(); });
+    } else if (text == "Statistics.") {
+        CallAfter([this] { statistics(); });
     } else if (text == "Options.") {
         CallAfter([this] { options(); });
     }
@@ -72,5 +81,6 @@ void Mywin::gohome(int) {
     cells = nullptr;
     kept_at.reset();
     history.clear();
+    play_clock.reset();
     home();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -18,6 +19,7 @@
 #include "numora/board.hpp"
 #include "numora/solver.hpp"
 #include "numora/puzzle.hpp"
+#include "stats/play_clock.hpp"
 #include "ui/menu_list.hpp"
 
 class wxPanel;
@@ -49,6 +51,11 @@ public:
 
     // puzzle/new_game.cpp
     void new_game();
+    // puzzle/daily_game.cpp: the day's puzzle, the same for every player.
+    void daily_game();
+
+    // stats/statistics_screen.cpp: the Statistics list.
+    void statistics();
 
     // board/run_game.cpp: the board screen, the cursor on start.
     void run_game(numora::Pos start = {0, 0});
@@ -114,6 +121,10 @@ public:
 
     // board/help_key.cpp: F1, the keys of the board screen
     void keys_help(wxCommandEvent& event);
+
+    // board/time_key.cpp: T, the time this board has been played.
+    void say_time(wxCommandEvent& event);
+    void on_activate(wxActivateEvent& event);
 
     // savefile/savegame.cpp
     void savegame(wxCommandEvent& event);
@@ -183,13 +194,31 @@ private:
     // savefile/savegame.cpp
     std::optional<numora::Pos> kept_at;  // the cursor as last autosaved
     std::string game_text() const;     // the saved-game text of the game in play
-    void play(savefile::Game&& game);  // a checked game onto the board screen
+    // A checked game onto the board screen, its size said first, or
+    // first_words when given.
+    void play(savefile::Game&& game, const std::string& first_words = {});
 
     // board/entry.cpp
     void digit(numora::Number n);  // the one body of one .. nine
     // Store, show, then judge; say_square: the square is read before the
     // judgement (after the number prompt, which took the player away).
     void place(numora::Number value, bool say_square_first = false);
+
+    // The progress of the game in play, kept with it (numora::Document):
+    // the time played, which runs only while this window is active
+    // (board/time_key.cpp), the hints and checks used, the level it was made
+    // at ("medium"; empty when not known) and the daily puzzle's date.
+    stats::PlayClock play_clock;
+    int hints_used = 0;
+    int checks_used = 0;
+    std::string level;
+    std::string daily;
+    std::string kept_text;  // the game as last autosaved
+    // puzzle/new_game.cpp: a made puzzle onto the board screen, its first
+    // words said by the caller; false when it is not one the board can show.
+    bool begin_game(std::shared_ptr<numora::Numora> made, const std::string& level_key, const std::string& daily_date);
+    // stats/solved_line.cpp: the solve counted in the record; the line to say.
+    std::string count_solve();
 
     // options/options_screen.cpp: "Settings can not be saved." is said once a run.
     bool told_unsaved = false;

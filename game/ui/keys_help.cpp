@@ -24,6 +24,7 @@ const std::vector<std::string>& board_key_rows() {
         "P: where the cursor is.",
         "Ctrl+Plus or Ctrl+Minus: zoom the board in or out.",
         "Ctrl+0: zoom the board to fit the screen.",
+        "T: how long this board has been played.",
         "F1: this list.",
     };
     return rows;
@@ -40,10 +41,21 @@ const std::vector<std::string>& options_key_rows() {
     return rows;
 }
 
+const std::vector<std::string>& statistics_key_rows() {
+    static const std::vector<std::string> rows = {
+        "Up and Down: move through the statistics.",
+        "Escape: back to the main menu.",
+        "F1: this list.",
+    };
+    return rows;
+}
+
 std::vector<std::string> menu_key_rows() {
     std::vector<std::string> rows = {
         "Up and Down: move through the menu.",
         "Enter: choose.",
+        "Daily Puzzle: the day's puzzle, the same for every player; a new one each day.",
+        "Statistics: solved boards, best and average times, and the daily puzzles done.",
         "Board size list: Up and Down pick the size, Tab reaches Go! and the difficulty, Space starts, "
         "Escape backs out.",
         "F1: this list.",

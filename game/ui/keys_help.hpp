@@ -13,5 +13,8 @@ const std::vector<std::string>& board_key_rows();
 // menu is about to play.
 std::vector<std::string> menu_key_rows();
 
+// The Statistics list's keys.
+const std::vector<std::string>& statistics_key_rows();
+
 // The Options screen's keys, and those of its Sounds list.
 const std::vector<std::string>& options_key_rows();

@@ -1,5 +1,7 @@
 #include "numora/document.hpp"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace numora {
@@ -76,6 +78,20 @@ Pos read_cursor(const json& j, const Board& board) {
     return {static_cast<int>(x), static_cast<int>(y)};
 }
 
+// A count kept with the game: a whole number from 0 up, else 0.
+template <typename T>
+T read_count(const json& j, const char* key) {
+    if (!j.contains(key) || !fits(j[key])) return 0;
+    const std::int64_t v = j[key].get<std::int64_t>();
+    if (v < 0 || v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) return 0;
+    return static_cast<T>(v);
+}
+
+std::string read_word(const json& j, const char* key) {
+    if (!j.contains(key) || !j[key].is_string()) return {};
+    return j[key].get<std::string>();
+}
+
 void write_cell(std::string& out, const Cell& c) {
     if (is_blank(c)) out += "null";
     else out += cell_text(c);
@@ -119,6 +135,13 @@ std::string to_json_text(const Document& doc) {
     }
     if (doc.cursor != Pos{0, 0})
         out += ", \"cursor\": [" + std::to_string(doc.cursor[0]) + ", " + std::to_string(doc.cursor[1]) + ']';
+    if (doc.seconds > 0) out += ", \"seconds\": " + std::to_string(doc.seconds);
+    if (doc.hints > 0) out += ", \"hints\": " + std::to_string(doc.hints);
+    if (doc.checks > 0) out += ", \"checks\": " + std::to_string(doc.checks);
+    // Both are short words of the game's own making, never the player's:
+    // written through the JSON writer all the same, so no text can break the file.
+    if (!doc.level.empty()) out += ", \"level\": " + json(doc.level).dump();
+    if (!doc.daily.empty()) out += ", \"daily\": " + json(doc.daily).dump();
     out += '}';
     return out;
 }
@@ -155,6 +178,11 @@ Document parse_document(std::string_view text) {
     }
     if (j.contains("candidates")) doc.candidates = read_candidates(j["candidates"], doc.board);
     if (j.contains("cursor")) doc.cursor = read_cursor(j["cursor"], doc.board);
+    doc.seconds = read_count<std::int64_t>(j, "seconds");
+    doc.hints = read_count<int>(j, "hints");
+    doc.checks = read_count<int>(j, "checks");
+    doc.level = read_word(j, "level");
+    doc.daily = read_word(j, "daily");
     return doc;
 }
 

@@ -112,7 +112,7 @@ TEST_F(Kept, TheMenuOffersResumeGameOnlyForAPlayableKeptGame) {
         fs::remove(path);
         if (c.text) write_file(path, c.text);
         open();
-        const Lines plain = {"New Game.", "Load Game.", "Options.", "Exit."};
+        const Lines plain = {"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."};
         Lines expected = plain;
         if (c.offered) expected.insert(expected.begin(), "Resume Game.");
         EXPECT_EQ(rows(), expected);
@@ -143,7 +143,7 @@ TEST_F(Kept, ResumeBringsBackTheGameWithItsCandidatesAndNoHistory) {
         gt::press(key, mods);
         ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
         gt::focus(win);
-        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Load Game.", "Options.", "Exit."}));
+        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
         EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 0);
         resume();
         EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
@@ -197,7 +197,7 @@ TEST_F(Kept, TheSolvingMoveDeletesTheFile) {
     gt::press('3');
     ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Options.", "Exit."}));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
 }
 
 // A game kept the moment it was full and right (by hand, or by a copy of

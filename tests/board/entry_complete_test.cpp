@@ -2,6 +2,7 @@
 #include <wx/msgdlg.h>
 
 #include "entry_fixture.hpp"
+#include "stats/play_clock.hpp"
 
 namespace {
 
@@ -34,6 +35,12 @@ TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
         {"digit key", '4', "", {"four"}},
         {"typed number", WXK_RETURN, " 4", {}},
     };
+    // The line after the box tells the time: a clock that stands still.
+    const auto real_clock = stats::clock_now;
+    const stats::Clock::time_point frozen{};
+    stats::clock_now = [frozen] { return frozen; };
+    const char* const after_box[] = {"Solved in 0 seconds. A new best for 5x5.",
+                                     "Solved in 0 seconds. Best for 5x5: 0 seconds."};
     for (const Finish& finish : finishes) {
         SCOPED_TRACE(finish.name);
         open(five_by_five());
@@ -88,13 +95,16 @@ TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
         EXPECT_EQ(win->grid, nullptr);
         EXPECT_FALSE(win->board);
         EXPECT_FALSE(win->kak);
-        EXPECT_EQ(speech.lines, finish.heard);
+        std::vector<std::string> heard = finish.heard;
+        heard.emplace_back(after_box[&finish - finishes]);
+        EXPECT_EQ(speech.lines, heard);
         gt::pump();  // the board screen is deleted at idle time
         win->Destroy();
         win = nullptr;
         gt::pump(50);
         speech.clear();
     }
+    stats::clock_now = real_clock;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ const Lines board_keys = {
     "P: where the cursor is.",
     "Ctrl+Plus or Ctrl+Minus: zoom the board in or out.",
     "Ctrl+0: zoom the board to fit the screen.",
+    "T: how long this board has been played.",
     "F1: this list.",
 };
 
@@ -132,6 +133,8 @@ TEST_F(Menu, F1ListsTheMenusKeysThenTheBoards) {
     Lines expected = {
         "Up and Down: move through the menu.",
         "Enter: choose.",
+        "Daily Puzzle: the day's puzzle, the same for every player; a new one each day.",
+        "Statistics: solved boards, best and average times, and the daily puzzles done.",
         "Board size list: Up and Down pick the size, Tab reaches Go! and the difficulty, Space starts, "
         "Escape "
         "backs out.",

@@ -743,7 +743,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     hear(window, orca("New Game.", "Orca to read the main menu again"))
 
     key("Down")
-    hear(orca("Load Game."))
+    hear(orca("Daily Puzzle."))
     key("Up")
     hear(orca("New Game."))
 
@@ -852,6 +852,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Down")
     hear(orca("New Game."))
     key("Down")
+    hear(orca("Daily Puzzle."))
+    key("Down")
     hear(orca("Load Game."))
     key("Return")
     hear(orca("Files", "Orca to read the load dialog's list of files"))
@@ -911,7 +913,11 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
 
     # Exit. ends the game with status 0.
     key("Down")
+    hear(orca("Daily Puzzle."))
+    key("Down")
     hear(orca("Load Game."))
+    key("Down")
+    hear(orca("Statistics."))
     key("Down")
     hear(orca("Options."))
     key("Down")
@@ -952,6 +958,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
          orca("Resume Game.", "Orca to read the main menu after Escape"))
     key("Down")
     hear(orca("New Game."))
+    key("Down")
+    hear(orca("Daily Puzzle."))
     key("Down")
     hear(orca("Load Game."))
     key("Return")

@@ -205,3 +205,44 @@ TEST(DocumentText, TheCursorComesLastOnlyOffTheTopLeftCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Time, hints, checks, level and the daily date ride along after the cursor,
+// each only when it says something; a bad value reads as none, never as a
+// reason to refuse the game.
+TEST(DocumentText, ProgressIsKeptOnlyWhenThereIsSomeAndBadValuesReadAsNone) {
+    Document d = small_game();
+    d.seconds = 0;
+    d.hints = 0;
+    EXPECT_EQ(numora::to_json_text(d), small_line) << "a game with no progress: the line of every earlier game";
+    d.seconds = 725;
+    d.hints = 3;
+    d.checks = 1;
+    d.level = "medium";
+    d.daily = "2026-12-15";
+    const std::string line = numora::to_json_text(d);
+    EXPECT_EQ(line, small_line.substr(0, small_line.size() - 1) +
+                        R"(, "seconds": 725, "hints": 3, "checks": 1, "level": "medium", "daily": "2026-12-15"})");
+    const Document back = numora::parse_document(line);
+    EXPECT_EQ(back.seconds, 725);
+    EXPECT_EQ(back.hints, 3);
+    EXPECT_EQ(back.checks, 1);
+    EXPECT_EQ(back.level, "medium");
+    EXPECT_EQ(back.daily, "2026-12-15");
+
+    const std::string head = small_line.substr(0, small_line.size() - 1);
+    for (const char* bad : {R"(, "seconds": -5, "hints": "3", "checks": 1.5, "level": 2, "daily": null)",
+                            R"(, "seconds": 99999999999999999999, "hints": 3000000000, "checks": [1])"}) {
+        SCOPED_TRACE(bad);
+        const Document none = numora::parse_document(head + bad + "}");
+        expect_same(none, small_game());
+        EXPECT_EQ(none.seconds, 0);
+        EXPECT_EQ(none.hints, 0);
+        EXPECT_EQ(none.checks, 0);
+        EXPECT_EQ(none.level, "");
+        EXPECT_EQ(none.daily, "");
+    }
+}
+
+}  // namespace

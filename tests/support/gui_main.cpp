@@ -5,6 +5,8 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
+#include "stats/play_clock.hpp"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
     // Listing the cases needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    // The time played stands still unless a test moves it: a saved game or a
+    // line after a solve is then the same however fast the machine runs.
+    stats::clock_now = [] { return stats::Clock::time_point{}; };
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
     int rc;

@@ -182,7 +182,7 @@ def main():
             raise Failed(f"the settings file does not hold what was chosen: {kept}")
         log("settings written under APPDATA\\Numora")
         time.sleep(SETTLE_SECONDS)
-        # Resume, New Game, Load Game, Options, Exit: End reaches "Exit.", Enter ends the game.
+        # Resume, New Game, Daily Puzzle, Load Game, Statistics, Options, Exit: End reaches "Exit.", Enter ends the game.
         press("End", "Return")
         wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)
         if game_proc.returncode != 0:

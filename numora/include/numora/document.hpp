@@ -29,6 +29,17 @@ struct Document {
     // when it is not the top-left cell, where every game starts anyway, so a
     // game left there is the same file as ever.
     Pos cursor{0, 0};
+    // The progress of the game in play, each written only when it says
+    // something (older readers ignore them; a game without them reads as
+    // none): "seconds" played, "hints" (H) and "checks" (K) used, the
+    // "level" it was made at ("easy", "medium", "hard"; empty when not
+    // known) and, for the daily puzzle, the "daily" date it belongs to
+    // ("2026-12-15").
+    std::int64_t seconds = 0;
+    int hints = 0;
+    int checks = 0;
+    std::string level{};
+    std::string daily{};
 };
 
 // Why a text is not a saved game, in the order the reader finds out.
@@ -48,14 +59,16 @@ public:
 };
 
 // One line, ", " between elements and members, ": " after keys, keys in the
-// order board, difficulty, size (then candidates, when there are any), null
+// order board, difficulty, size (then candidates, cursor and the progress
+// keys, when there are any), null
 // for blank cells, no trailing newline: the text other languages' standard
 // JSON writers produce by default. Candidates are [x, y, [digits]] lists.
 std::string to_json_text(const Document& doc);
 
 // Any valid JSON object with the three keys, in any order and spacing; extra
 // keys ignored. A "cursor" that is not [x, y] inside the board reads as the
-// top-left cell. A "candidates" value that is not a list of [x, y, [digits
+// top-left cell; a progress key of the wrong kind (or a count below zero)
+// reads as absent. A "candidates" value that is not a list of [x, y, [digits
 // 1..9]] on number cells of the board is ignored as a whole: the marks are a
 // help, never a reason to lose the game. Throws DocumentError for the first fault in the order of
 // DocError, so a file that is wrong in several ways is reported for the

@@ -1,0 +1,7 @@
+#include "stats/play_clock.hpp"
+
+namespace stats {
+
+std::function<Clock::time_point()> clock_now = [] { return Clock::now(); };
+
+}  // namespace stats

@@ -1,0 +1,188 @@
+#include "stats/stats.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "savefile/files.hpp"
+#include "savefile/savefile.hpp"
+#include "stats/daily.hpp"
+
+namespace stats {
+
+namespace {
+
+using json = nlohmann::json;
+
+// A whole number from least up, far from overflowing when added up.
+bool whole(const json& j, std::int64_t least) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned()) {
+        const std::uint64_t v = j.get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(INT64_MAX / 2) && static_cast<std::int64_t>(v) >= least;
+    }
+    const std::int64_t v = j.get<std::int64_t>();
+    return v >= least && v <= INT64_MAX / 2;
+}
+
+std::optional<Record> read_record(const json& j) {
+    if (!j.is_object()) return std::nullopt;
+    const json size = j.value("size", json()), level = j.value("level", json("")), solved = j.value("solved", json()),
+               best = j.value("best", json(-1)), seconds = j.value("seconds", json());
+    if (!whole(size, 1) || size.get<std::int64_t>() > 1000 || !level.is_string() || !whole(solved, 0) ||
+        solved.get<std::int64_t>() > INT32_MAX || !whole(best, -1) || !whole(seconds, 0))
+        return std::nullopt;
+    Record r;
+    r.size = size.get<int>();
+    r.level = level.get<std::string>();
+    r.solved = solved.get<int>();
+    r.best = best.get<std::int64_t>();
+    r.seconds = seconds.get<std::int64_t>();
+    return r;
+}
+
+int level_rank(const std::string& level) {
+    static const char* const order[] = {"easy", "medium", "hard", "expert", "guessing"};
+    for (int i = 0; i < 5; ++i)
+        if (level == order[i]) return i;
+    return 5;
+}
+
+std::string count(std::int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+Stats from_text(std::string_view text, bool& broken) {
+    broken = true;
+    const json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return {};
+    Stats s;
+    const json boards = j.value("boards", json::array()), daily = j.value("daily", json::array());
+    if (!boards.is_array() || !daily.is_array()) return {};
+    for (const json& b : boards) {
+        std::optional<Record> r = read_record(b);
+        if (!r) return {};
+        s.boards.push_back(std::move(*r));
+    }
+    for (const json& d : daily) {
+        if (!d.is_string() || !parse_date(d.get<std::string>())) return {};
+        mark_daily(s, d.get<std::string>());
+    }
+    broken = false;
+    return s;
+}
+
+std::string to_text(const Stats& s) {
+    json boards = json::array();
+    for (const Record& r : s.boards) {
+        json b = {{"size", r.size}, {"level", r.level}, {"solved", r.solved}, {"seconds", r.seconds}};
+        if (r.best >= 0) b["best"] = r.best;
+        boards.push_back(b);
+    }
+    json j = {{"boards", boards}, {"daily", s.daily_done}};
+    return j.dump(2) + "\n";
+}
+
+std::string path() {
+    const std::string folder = savefile::files::data_folder();
+    return folder.empty() ? std::string() : folder + savefile::files::separator + "stats.json";
+}
+
+Stats load() {
+    const std::string p = path();
+    if (p.empty()) return {};
+    const std::optional<std::string> text = savefile::read_text(p);
+    if (!text) return {};
+    bool broken = false;
+    Stats s = from_text(*text, broken);
+    // Kept for whoever wants to look into it; the record starts again.
+    if (broken && savefile::write_atomically(p + ".bad", *text)) savefile::files::remove_file(p);
+    return s;
+}
+
+bool save(const Stats& s) {
+    const std::string folder = savefile::files::data_folder();
+    return !folder.empty() && savefile::files::make_folders(folder) && savefile::write_atomically(path(), to_text(s));
+}
+
+std::string board_name(int size, const std::string& level) {
+    const std::string n = std::to_string(size);
+    const std::string name = level_name_of_key(level);
+    return name.empty() ? n + "x" + n : n + "x" + n + " " + name;
+}
+
+std::int64_t add_solve(Stats& s, int size, const std::string& level, const Solve& solve) {
+    auto it = std::find_if(s.boards.begin(), s.boards.end(),
+                           [&](const Record& r) { return r.size == size && r.level == level; });
+    if (it == s.boards.end()) {
+        s.boards.push_back(Record{size, level});
+        it = s.boards.end() - 1;
+        std::stable_sort(s.boards.begin(), s.boards.end(), [](const Record& a, const Record& b) {
+            return a.size != b.size ? a.size < b.size : level_rank(a.level) < level_rank(b.level);
+        });
+        it = std::find_if(s.boards.begin(), s.boards.end(),
+                          [&](const Record& r) { return r.size == size && r.level == level; });
+    }
+    const std::int64_t before = it->best;
+    ++it->solved;
+    it->seconds += std::max<std::int64_t>(solve.seconds, 0);
+    if (solve.hints == 0 && (before < 0 || solve.seconds < before)) it->best = solve.seconds;
+    return before;
+}
+
+void mark_daily(Stats& s, const std::string& date) {
+    auto at = std::lower_bound(s.daily_done.begin(), s.daily_done.end(), date);
+    if (at == s.daily_done.end() || *at != date) s.daily_done.insert(at, date);
+}
+
+bool daily_done(const Stats& s, const std::string& date) {
+    return std::binary_search(s.daily_done.begin(), s.daily_done.end(), date);
+}
+
+int streak(const Stats& s, const std::string& today) {
+    std::optional<Date> day = parse_date(today);
+    if (!day) return 0;
+    if (!daily_done(s, today)) day = day_before(*day);
+    int n = 0;
+    while (daily_done(s, date_key(*day))) {
+        ++n;
+        day = day_before(*day);
+    }
+    return n;
+}
+
+std::string daily_row(const Stats& s, const std::string& today) {
+    if (!daily_done(s, today)) return "Daily Puzzle.";
+    const int n = streak(s, today);
+    if (n < 2) return "Daily Puzzle. Done today.";
+    return "Daily Puzzle. Done today, " + std::to_string(n) + " days in a row.";
+}
+
+std::vector<std::string> rows(const Stats& s, const std::string& today) {
+    std::vector<std::string> out;
+    for (const Record& r : s.boards) {
+        if (r.solved <= 0) continue;
+        const std::string name = board_name(r.size, r.level);
+        const std::string average = duration_words(r.seconds / r.solved);
+        if (r.best >= 0)
+            out.push_back(name + ": " + std::to_string(r.solved) + " solved, best " + duration_words(r.best) +
+                          ", average " + average + ".");
+        else
+            out.push_back(name + ": " + std::to_string(r.solved) + " solved, average " + average + ".");
+    }
+    if (out.empty()) out.emplace_back("No puzzle solved yet.");
+    const auto done = static_cast<std::int64_t>(s.daily_done.size());
+    const int n = streak(s, today);
+    if (done == 0)
+        out.emplace_back("No daily puzzle done yet.");
+    else if (n == 0)
+        out.push_back("Daily puzzles: " + std::to_string(done) + " done, none in a row now.");
+    else
+        out.push_back("Daily puzzles: " + std::to_string(done) + " done, " + count(n, "day", "days") + " in a row.");
+    return out;
+}
+
+}  // namespace stats

@@ -24,6 +24,9 @@ import tempfile
 import time
 import zipfile
 
+# The window test's helpers, imported without leaving compiled files in the
+# source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wine_window_test import (SETTLE_SECONDS, START_SECONDS, STEP_SECONDS, TITLE, Failed,  # noqa: E402
                               active_window, log, press, wait_for, window_name)

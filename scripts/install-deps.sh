@@ -11,6 +11,7 @@ default_packages=(
   dbus dbus-daemon at-spi2-core orca
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  dpkg-dev debhelper lintian
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 missing=()

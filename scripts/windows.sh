@@ -12,7 +12,7 @@ packages=(
   cmake make python3 dpkg-dev xz-utils
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev libz-mingw-w64-dev
-  wine wine64
+  wine wine64 nsis
   googletest nlohmann-json3-dev
   xvfb xauth openbox x11-utils xdotool dbus dbus-daemon
 )
@@ -31,7 +31,7 @@ phase "cross build done"
 
 status=0
 # As on Linux, a case failing once under load is run once more.
-ctest --test-dir $build -j"$(nproc)" --output-on-failure --repeat until-pass:2 || status=1
+ctest --test-dir $build -j"$(nproc)" -LE windows_dist --output-on-failure --repeat until-pass:2 || status=1
 # The tests' wine server stays up between them; nothing needs it now.
 WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null
 phase "wine tests done"
@@ -40,9 +40,23 @@ rm -rf dist/windows && mkdir -p dist/windows
 cp $build/bin/numora-game.exe $build/bin/numora.exe dist/windows/
 x86_64-w64-mingw32-strip dist/windows/*.exe
 cp data/windows/README.txt dist/windows/README.txt
+# Windows line ends, as the README has, for Notepad and the installer's licence page.
+sed 's/$/\r/' LICENSE >dist/windows/LICENSE.txt
 rm -f dist/numora-windows-x64.zip
-(cd dist/windows && cmake -E tar cf ../numora-windows-x64.zip --format=zip numora-game.exe numora.exe README.txt) \
-  || exit 1
+(cd dist/windows && cmake -E tar cf ../numora-windows-x64.zip --format=zip numora-game.exe numora.exe README.txt \
+                                     LICENSE.txt) || exit 1
 echo "Wrote dist/numora-windows-x64.zip ($(du -k dist/numora-windows-x64.zip | cut -f1) KB)"
 phase "zip written"
+
+# The installer: the same files, installed for this player alone.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $build/CMakeCache.txt)
+setup=dist/numora-setup-$version.exe
+rm -f dist/numora-setup-*.exe
+makensis -V2 -DVERSION="$version" -DFILES="$PWD/dist/windows" -DOUTFILE="$PWD/$setup" data/windows/installer.nsi \
+  || exit 1
+echo "Wrote $setup ($(du -k "$setup" | cut -f1) KB)"
+phase "installer written"
+ctest --test-dir $build -L windows_dist --output-on-failure --repeat until-pass:2 || status=1
+WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null
+phase "installer and zip tests done"
 exit $status

@@ -14,8 +14,9 @@ inline constexpr char separator = '/';
 #endif
 
 // The folder the game keeps its own files in: $XDG_DATA_HOME/numora (or
-// ~/.local/share/numora) on Linux, %APPDATA%\Numora on Windows. Empty when
-// the system names no such place.
+// ~/.local/share/numora) on Linux, %APPDATA%\Numora on Windows (or, for a
+// portable copy with portable.txt beside the program, the folder data beside
+// it). Empty when the system names no such place.
 std::string data_folder();
 
 // The folder of the player's settings: $XDG_CONFIG_HOME/numora (or

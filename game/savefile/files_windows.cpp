@@ -231,9 +231,38 @@ std::wstring environment(const wchar_t* name) {
     return {};
 }
 
+// The folder the running program is in, ending in a separator; empty when
+// the system cannot tell.
+std::wstring program_folder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        if (path.size() >= 32768) return {};  // longer than any path the system allows
+        path.resize(path.size() * 2);         // cut short: the whole name did not fit
+    }
+    const auto cut = path.find_last_of(L"\\/");
+    return cut == std::wstring::npos ? std::wstring{} : path.substr(0, cut + 1);
+}
+
+bool is_file(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace
 
 std::string data_folder() {
+    // A portable copy, marked by portable.txt beside the program, keeps the
+    // player's games and settings beside itself: they travel with it on a
+    // stick and nothing is left on the machine it ran on. Should its folder's
+    // name not convert, nothing is kept rather than kept elsewhere.
+    if (const std::wstring here = program_folder(); !here.empty() && is_file(here + L"portable.txt"))
+        return narrow(here + L"data");
     // GetEnvironmentVariableW, not _wgetenv: it also sees a value set with
     // SetEnvironmentVariableW, which the C library's copy does not.
     std::wstring base = environment(L"APPDATA");

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""The Windows builds as a player gets them, under wine with real key presses.
+
+  dist_test.py installer WINE_RUN SETUP_EXE ZIP
+    The installer installs silently (/S) for this user alone, every file the
+    zip holds (and its uninstaller), with a
+    Start-menu entry and an entry in Apps and features; the installed game
+    opens on its main menu and keeps a game in %APPDATA%\\Numora; the
+    uninstaller (/S) takes the program, its entry and its shortcut away and
+    leaves that game.
+  dist_test.py portable WINE_RUN ZIP
+    The zip unpacked with a portable.txt beside the game: the game keeps its
+    game in the folder data beside it, and nothing in %APPDATA%.
+
+Run inside with-x.sh and wine-gui-run.sh, which give a display, a window
+manager and a wine prefix of its own. Every wait is bounded and names what it
+waited for.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+# The window test's helpers, imported without leaving compiled files in the
+# source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wine_window_test import (SETTLE_SECONDS, START_SECONDS, STEP_SECONDS, TITLE, Failed,  # noqa: E402
+                              active_window, log, press, wait_for, window_name)
+
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numora"
+
+
+def run(wine_run, *args, seconds=120):
+    try:
+        r = subprocess.run([wine_run, *args], capture_output=True, text=True, timeout=seconds,
+                           stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise Failed(f"{' '.join(args)} did not end within {seconds} s")
+    return r.returncode, r.stdout.replace("\r", "")
+
+
+def unix_path(wine_run, windows_path):
+    rc, out = run(wine_run, "winepath", "-u", windows_path, seconds=60)
+    if rc != 0 or not out.strip():
+        raise Failed(f"winepath could not convert {windows_path}")
+    return out.strip()
+
+
+def folder(wine_run, variable):
+    rc, out = run(wine_run, "cmd", "/c", f"echo %{variable}%", seconds=60)
+    value = out.strip()
+    if rc != 0 or not value or "%" in value:
+        raise Failed(f"wine names no {variable}: {out!r}")
+    return unix_path(wine_run, value)
+
+
+def play_one_game(wine_run, game, cwd):
+    """Starts the game, which must open on its main menu; starts a new game,
+    which keeps itself at once; goes back with Escape and leaves with Exit."""
+    out = open(os.path.join(cwd, "game-output.txt"), "w")
+    proc = subprocess.Popen([wine_run, game], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
+                            stderr=subprocess.STDOUT)
+    try:
+        main_win = wait_for(f"the game's window '{TITLE}' (its main menu)",
+                            lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
+        log(f"{game}: main menu shown")
+        time.sleep(SETTLE_SECONDS)
+        press("Return")  # "New Game." is the first row
+        wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
+        time.sleep(SETTLE_SECONDS)
+        press("Tab", "space")  # "Go!" on the first size
+        wait_for("the board after Go!", lambda: active_window() == main_win)
+        time.sleep(SETTLE_SECONDS * 2)
+        press("Escape")
+        time.sleep(SETTLE_SECONDS)
+        press("End", "Return")  # "Exit." is the last row of the main menu
+        wait_for("the game to exit after \"Exit.\"", lambda: proc.poll() is not None)
+        if proc.returncode != 0:
+            raise Failed(f"the game exited with status {proc.returncode}")
+        log(f"{game}: played, and left by Exit.")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait(10)
+        out.close()
+
+
+def reg_query(wine_run, key):
+    rc, out = run(wine_run, "reg", "query", key, seconds=60)
+    return out if rc == 0 else None
+
+
+def installer(wine_run, setup, tmp, zip_path):
+    local = folder(wine_run, "LOCALAPPDATA")
+    roaming = folder(wine_run, "APPDATA")
+    installed = os.path.join(local, "Programs", "Numora")
+    shortcut = os.path.join(roaming, "Microsoft", "Windows", "Start Menu", "Programs", "Numora.lnk")
+    kept = os.path.join(roaming, "Numora", "current.numora")
+
+    rc, out = run(wine_run, setup, "/S")
+    if rc != 0:
+        raise Failed(f"{setup} /S ended with status {rc}: {out}")
+    # The installer names its files one by one, for the uninstaller to take
+    # exactly those away: a file added to the zip must be added there too.
+    with zipfile.ZipFile(zip_path) as z:
+        shipped = [n for n in z.namelist() if not n.endswith("/")]
+    for name in shipped + ["uninstall.exe"]:
+        if not os.path.isfile(os.path.join(installed, *name.split("/"))):
+            raise Failed(f"{name} is not in {installed} (data/windows/installer.nsi must name every file of the zip)")
+    if not os.path.isfile(shortcut):
+        raise Failed(f"no Start-menu entry at {shortcut}")
+    entry = reg_query(wine_run, UNINSTALL_KEY)
+    if entry is None:
+        raise Failed(f"no entry in Apps and features ({UNINSTALL_KEY})")
+    for value in ("DisplayName    REG_SZ    Numora", r"Programs\Numora\uninstall.exe"):
+        if value not in entry:
+            raise Failed(f"the Apps and features entry lacks '{value}':\n{entry}")
+    log(f"installed without administrator into {installed}, with its shortcut and Apps and features entry")
+
+    play_one_game(wine_run, os.path.join(installed, "numora-game.exe"), tmp)
+    wait_for(f"the game kept at {kept}", lambda: os.path.isfile(kept))
+    with open(kept, encoding="utf-8") as f:
+        game = f.read()
+    log("the installed game kept its game under %APPDATA%\\Numora")
+
+    rc, out = run(wine_run, os.path.join(installed, "uninstall.exe"), "/S")
+    if rc != 0:
+        raise Failed(f"uninstall.exe /S ended with status {rc}: {out}")
+    # The uninstaller runs on from a copy of itself, after the call returns.
+    wait_for(f"the uninstaller to remove {installed}", lambda: not os.path.exists(installed), 60)
+    wait_for(f"the uninstaller to remove {shortcut}", lambda: not os.path.exists(shortcut))
+    wait_for("the uninstaller to remove the Apps and features entry",
+             lambda: reg_query(wine_run, UNINSTALL_KEY) is None)
+    if not os.path.isfile(kept):
+        raise Failed(f"uninstalling took the player's game {kept}")
+    with open(kept, encoding="utf-8") as f:
+        if f.read() != game:
+            raise Failed(f"uninstalling changed the player's game {kept}")
+    log("uninstalled: program, shortcut and entry gone, the player's game kept")
+
+
+def portable(wine_run, zip_path, tmp):
+    roaming = folder(wine_run, "APPDATA")
+    here = os.path.join(tmp, "Numora portable")
+    with zipfile.ZipFile(zip_path) as z:
+        z.extractall(here)
+    for name in ("numora-game.exe", "numora.exe", "README.txt", "LICENSE.txt"):
+        if not os.path.isfile(os.path.join(here, name)):
+            raise Failed(f"the zip lacks {name}: {os.listdir(here)}")
+    open(os.path.join(here, "portable.txt"), "w").close()
+    play_one_game(wine_run, os.path.join(here, "numora-game.exe"), tmp)
+    kept = os.path.join(here, "data", "current.numora")
+    wait_for(f"the game kept beside the program, at {kept}", lambda: os.path.isfile(kept))
+    elsewhere = os.path.join(roaming, "Numora")
+    if os.path.exists(elsewhere):
+        raise Failed(f"the portable game wrote into %APPDATA%: {os.listdir(elsewhere)}")
+    log("the portable game kept its game in data beside numora-game.exe, nothing in %APPDATA%")
+
+
+def main():
+    mode, wine_run, package, *more = sys.argv[1:]
+    if not os.path.isfile(package):
+        print(f"{package} is missing: scripts/windows.sh makes it", flush=True)
+        return 1
+    tmp = tempfile.mkdtemp(prefix="numora-wine-dist-")
+    try:
+        {"installer": installer, "portable": portable}[mode](wine_run, os.path.abspath(package), tmp, *more)
+        log("PASSED")
+        return 0
+    except Failed as e:
+        log(f"FAILED: {e}")
+        try:
+            with open(os.path.join(tmp, "game-output.txt")) as f:
+                tail = f.read()[-2000:]
+            if tail:
+                print("game output:\n" + tail, flush=True)
+        except OSError:
+            pass
+        return 1
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -8,8 +8,10 @@
 
 #include "board/entry_number.hpp"
 #include "board/solve_words.hpp"
+#include "numora/runs.hpp"
 #include "savefile/autosave.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/mydialog.hpp"
 #include "ui/speak.hpp"
 
@@ -65,9 +67,14 @@ void Mywin::place(numora::Number value) {
     Refresh();
     if (complete()) return;  // a solved board has taken the whole screen away
     // One short word when the digit breaks a rule of its runs; nothing else,
-    // so a right guess is not given away.
-    if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty())
+    // so a right guess is not given away. A run it finishes that adds up says
+    // no more than the sum does, and a warning outweighs it.
+    if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty()) {
+        sound::play(sound::Earcon::warning);
         speak(w);
+    } else if (!numora::runs_added_up(*board, {x, y}).empty()) {
+        sound::play(sound::Earcon::run_done);
+    }
     // After the words: writing the game out must not hold them back.
     record(before, numora::Pos{x, y});
 }
@@ -99,6 +106,7 @@ bool Mywin::complete() {
     // The game is over: nothing to resume, nothing to take back.
     savefile::remove_autosave();
     history.clear();
+    sound::play(sound::Earcon::solved);
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
     gohome(0);
     return true;

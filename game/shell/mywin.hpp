@@ -22,6 +22,7 @@
 class wxPanel;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 class BoardRenderer;
 namespace savefile {
 struct Game;
@@ -70,6 +71,10 @@ public:
     void backspace(wxCommandEvent& event);
     bool is_valid();
     bool complete();  // true when the board was solved and the game has ended
+
+    // board/edge.cpp: an arrow at the edge of the board
+    bool bumps_edge(const wxKeyEvent& key) const;  // the key would not move the cursor
+    void edge();                                   // what the player hears instead
 
     // board/navigation.cpp
     void nextsum(wxCommandEvent& event);

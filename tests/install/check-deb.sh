@@ -14,11 +14,12 @@ deb=$(ls "$out"/numora_*.deb 2>/dev/null | head -n 1)
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/numora-game ./usr/bin/numora ./usr/share/applications/org.orvane.Numora.desktop \
          ./usr/share/metainfo/org.orvane.Numora.metainfo.xml \
-         ./usr/share/icons/hicolor/scalable/apps/org.orvane.Numora.svg ./usr/share/man/man6/numora-game.6; do
+         ./usr/share/icons/hicolor/scalable/apps/org.orvane.Numora.svg ./usr/share/man/man6/numora-game.6 \
+         ./usr/share/numora/sounds/edge.wav ./usr/share/numora/sounds/solved.wav; do
   grep -q " $f\$" <<<"$contents" || say "the package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libwxgtk3.2-1 libspeechd2; do
+for p in libwxgtk3.2-1 libspeechd2 libcanberra0; do
   grep -q "$p" <<<"$depends" || say "Depends does not name $p: $depends"
 done
 # Every package it depends on is one Debian has.

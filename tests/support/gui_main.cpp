@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "gui_test.hpp"
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
     // Listing the cases needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    gt::silence_sounds();
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
     int rc;

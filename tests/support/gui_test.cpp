@@ -100,6 +100,16 @@ SpeechLog::~SpeechLog() {
     set_hush_sink({});
 }
 
+SoundLog::SoundLog() {
+    sound::set_sound_sink([this](sound::Earcon e) { played.push_back(e); });
+}
+
+SoundLog::~SoundLog() { silence_sounds(); }
+
+void silence_sounds() {
+    sound::set_sound_sink([](sound::Earcon) {});
+}
+
 void SpeechLog::clear() {
     lines.clear();
     interrupts.clear();

@@ -9,16 +9,18 @@
 #   bash scripts/sounds.sh --check  # fails when the committed files differ
 set -eu
 cd "$(dirname "$0")/.."
-command -v sox >/dev/null || bash scripts/install-deps.sh sox
-
-out=data/sounds
-if [ "${1:-}" = --check ]; then
-  out=$(mktemp -d)
-  trap 'rm -rf "$out"' EXIT
+check=false
+[ "${1:-}" = --check ] && check=true
+if ! command -v sox >/dev/null; then
+  $check && { echo "sounds.sh: sox is missing (bash scripts/install-deps.sh installs it)" >&2; exit 1; }
+  bash scripts/install-deps.sh sox
 fi
-mkdir -p "$out"
+
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"; [ "${1:-}" = --check ] && rm -rf "$out"' EXIT
+trap 'rm -rf "$tmp"' EXIT
+out=data/sounds
+$check && out=$tmp/made
+mkdir -p "$out"
 
 # -D: no dither, whose noise is random; -V1: errors only.
 s() { sox -D -V1 "$@"; }
@@ -54,13 +56,20 @@ s "$tmp/a1.wav" "$tmp/a2.wav" "$tmp/a3.wav" "$tmp/a4.wav" "$tmp/solved.wav" gain
 # Hint: a gentle bell-like chime.
 tone hint.wav 0.26 sine 1175 synth 0.26 sine mix 1760 fade h 0.004 0.26 0.25 gain -n -12
 
-for name in clue blank edge warning run_done solved hint; do
+names=(clue blank edge warning run_done solved hint)
+for name in "${names[@]}"; do
+  len=$(soxi -D "$tmp/$name.wav")
+  awk -v l="$len" 'BEGIN { exit !(l < 0.3) }' || { echo "sounds.sh: $name lasts $len s, not under 0.3" >&2; exit 1; }
   cp "$tmp/$name.wav" "$out/$name.wav"
 done
 
-if [ "${1:-}" = --check ]; then
-  for f in "$out"/*.wav; do
-    cmp -s "$f" data/sounds/"$(basename "$f")" || { echo "sounds.sh: data/sounds/$(basename "$f") differs" >&2; exit 1; }
+if $check; then
+  status=0
+  for name in "${names[@]}"; do
+    cmp -s "$out/$name.wav" "data/sounds/$name.wav" || { echo "sounds.sh: data/sounds/$name.wav is not what this script makes" >&2; status=1; }
   done
-  echo "sounds.sh: data/sounds matches"
+  extra=$(ls data/sounds | grep -v -x -E "($(IFS='|'; echo "${names[*]}")).wav" || true)
+  [ -z "$extra" ] || { echo "sounds.sh: data/sounds holds files it does not make: $extra" >&2; status=1; }
+  [ $status = 0 ] && echo "sounds.sh: data/sounds is what this script makes: ${#names[@]} sounds, each under 0.3 s"
+  exit $status
 fi

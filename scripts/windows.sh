@@ -40,8 +40,10 @@ rm -rf dist/windows && mkdir -p dist/windows
 cp $build/bin/numora-game.exe $build/bin/numora.exe dist/windows/
 x86_64-w64-mingw32-strip dist/windows/*.exe
 cp data/windows/README.txt dist/windows/README.txt
+# The game looks for its sounds in a folder beside it.
+mkdir -p dist/windows/sounds && cp data/sounds/*.wav dist/windows/sounds/
 rm -f dist/numora-windows-x64.zip
-(cd dist/windows && cmake -E tar cf ../numora-windows-x64.zip --format=zip numora-game.exe numora.exe README.txt) \
+(cd dist/windows && cmake -E tar cf ../numora-windows-x64.zip --format=zip numora-game.exe numora.exe README.txt sounds) \
   || exit 1
 echo "Wrote dist/numora-windows-x64.zip ($(du -k dist/numora-windows-x64.zip | cut -f1) KB)"
 phase "zip written"

@@ -3,119 +3,31 @@
 // sink's monitor with parec. The server and the recorder are started and
 // ended by the test itself; every wait is bounded. Like every window test,
 // each case runs in its own process (the player connects once per run).
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <thread>
+#include <iterator>
 
 #include "entry_fixture.hpp"
+#include "private_pulse.hpp"
 #include "sound/sound.hpp"
-
-extern char** environ;
 
 namespace {
 
 using entry_test::BoardScreen;
+using gt::PrivatePulse;
+using gt::spawn;
+using gt::end;
+using gt::output_of;
 using Lines = std::vector<std::string>;
 constexpr int kRate = 44100;
-
-// Starts a program with stdout (and stderr) to files; 0 when it cannot.
-pid_t spawn(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
-// Ends a program started by spawn and reaps it, within three seconds.
-void end(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
-std::string output_of(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
-}
-
-class PrivatePulse {
-public:
-    PrivatePulse() {
-        char tmpl[] = "/tmp/pulse-XXXXXX";  // a unix socket path is short
-        if (mkdtemp(tmpl)) dir_ = tmpl;
-    }
-    ~PrivatePulse() {
-        stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    // The server, up and answering within five seconds; false when not.
-    bool start() {
-        if (dir_.empty()) return false;
-        ::setenv("PULSE_RUNTIME_PATH", dir_.c_str(), 1);
-        pid_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                      "-L", "module-null-sink sink_name=numora_test",
-                      "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir_ + "/native"},
-                     "/dev/null", log());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (pid_ && output_of("pactl --server=" + server() + " list short sinks 2>/dev/null").find("numora_test") !=
-                            std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    void stop() {
-        end(pid_);
-        pid_ = 0;
-    }
-    std::string server() const { return "unix:" + dir_ + "/native"; }
-    std::string log() const { return dir_ + "/pulseaudio.log"; }
-    const std::string& dir() const { return dir_; }
-
-private:
-    std::string dir_;
-    pid_t pid_ = 0;
-};
 
 // parec on the null sink's monitor: mono 16-bit samples into a file.
 class Recording {
 public:
-    Recording(const PrivatePulse& pulse) : file_(pulse.dir() + "/recorded.raw") {
+    explicit Recording(const PrivatePulse& pulse) : file_(pulse.dir() + "/recorded.raw") {
         pid_ = spawn({"parec", "--server=" + pulse.server(), "-d", "numora_test.monitor", "--format=s16le",
                       "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
                      file_, pulse.log());

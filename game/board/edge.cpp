@@ -33,8 +33,13 @@ bool Mywin::bumps_edge(const wxKeyEvent& key) const {
 }
 
 void Mywin::edge() {
-    if (sound::audible())
-        sound::play(sound::Earcon::edge);
-    else
-        speak("Edge.");
+    if (sound::audible()) {
+        sound::play(sound::Earcon::edge);  // cuts off the one before
+        return;
+    }
+    // A key held at the edge repeats: each "Edge." cuts off the one before
+    // instead of queueing behind it, as a sound would.
+    if (edge_said) hush();
+    speak("Edge.");
+    edge_said = true;
 }

@@ -23,6 +23,7 @@ public:
         }
         hush();
         sound::stop();
+        win.edge_said = false;
         return Event_Skip;
     }
 

@@ -127,6 +127,9 @@ public:
 private:
     class HushOnKeys;
     std::unique_ptr<HushOnKeys> hush_on_keys;
+    // board/edge.cpp: "Edge." is the last thing said (no key since has cut
+    // the speech off).
+    bool edge_said = false;
     // shell/mywin.cpp: screens taken away by drop_panel, hidden until deleted.
     std::vector<wxWeakRef<wxWindow>> leaving;
     wxTimer leaving_timer;

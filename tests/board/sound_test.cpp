@@ -109,6 +109,11 @@ TEST_F(Sound, WithSoundsOffOrSilentTheEdgeIsSaid) {
         press(WXK_LEFT);
         EXPECT_EQ(speech.lines, (Lines{"1 1: blank", "Edge."}));
         EXPECT_EQ(speech.hushes, std::vector<std::size_t>{0}) << "the edge cut off the speech";
+        // Held at the edge: each "Edge." cuts off the one before, no pile-up.
+        press(WXK_LEFT);
+        press(WXK_LEFT);
+        EXPECT_EQ(speech.lines, (Lines{"1 1: blank", "Edge.", "Edge.", "Edge."}));
+        EXPECT_EQ(speech.hushes, (std::vector<std::size_t>{0, 2, 3}));
         EXPECT_EQ(sounds.played, Sounds{});
     }
 }

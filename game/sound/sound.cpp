@@ -27,10 +27,12 @@ const char* file_name(Earcon e) {
     return "";
 }
 
+#ifndef _WIN32
 bool is_dir(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_directory(p, ec);
 }
+#endif
 
 // Where the sound files are: beside the program on Windows; on Linux the
 // installed share/numora/sounds of the program's prefix, else (a program run

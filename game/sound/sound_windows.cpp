@@ -21,8 +21,12 @@ namespace {
 std::mutex mutex;
 std::map<std::filesystem::path, std::vector<char>> files;  // as read, once each
 // The sound PlaySound is reading from: it must outlive the asynchronous play,
-// so it is replaced only after the play is stopped.
-std::vector<char> playing;
+// so it is replaced only after the play is stopped, and the play is stopped
+// before it goes at exit.
+struct Playing {
+    std::vector<char> wav;
+    ~Playing() { PlaySoundW(nullptr, nullptr, 0); }
+} playing;
 
 std::uint32_t le32(const char* p) {
     std::uint32_t v;
@@ -73,9 +77,9 @@ void play(const std::filesystem::path& file, int volume) {
     }
     if (found->second.empty()) return;  // missing: nothing to hear
     PlaySoundW(nullptr, nullptr, 0);
-    playing = found->second;
-    scale(playing, volume);
-    PlaySoundW(reinterpret_cast<LPCWSTR>(playing.data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+    playing.wav = found->second;
+    scale(playing.wav, volume);
+    PlaySoundW(reinterpret_cast<LPCWSTR>(playing.wav.data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 }
 
 void stop() {

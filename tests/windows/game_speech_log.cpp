@@ -13,6 +13,7 @@
 
 #include "puzzle/new_game.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
 namespace {
@@ -49,6 +50,9 @@ public:
             std::fflush(log);
         });
         set_hush_sink([] {});
+        // Whatever sound device wine has, the edge of the board is heard in
+        // words.
+        sound::set_enabled(false);
         puzzle_maker = known_puzzle;
         new Mywin(nullptr, "Numora. By Orvane.");
         return true;

@@ -48,7 +48,7 @@ public:
         std::ifstream in(file_, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
         std::vector<std::int16_t> s(bytes.size() / 2);
-        std::memcpy(s.data(), bytes.data(), s.size() * 2);
+        if (!s.empty()) std::memcpy(s.data(), bytes.data(), s.size() * 2);
         return s;
     }
 

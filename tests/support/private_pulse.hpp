@@ -5,7 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,22 +17,31 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace gt {
 
-// Starts a program with stdout (and stderr) to files; 0 when it cannot.
+// Starts a program with stdout (and stderr) to files; 0 when it cannot. It
+// holds none of the caller's other files, and it ends with its caller: a
+// test that dies leaves no server behind to hold the test run open.
 inline pid_t spawn(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&files);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) return 0;
+    if (pid == 0) {
+        // Only calls safe between fork and exec in a threaded program.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);  // the caller is already gone
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(127);
+        const int in = open("/dev/null", O_RDONLY);
+        if (in < 0 || dup2(in, 0) < 0) _exit(127);
+        close_range(3, ~0U, 0);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
     return pid;
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>

@@ -37,8 +37,8 @@ tone blank.wav 0.09 sine 150:70 lowpass 400 fade q 0.003 0.09 0.08 gain -n -8
 # Edge of the board: a short, dull buzz.
 tone edge.wav 0.12 square 110 lowpass 900 fade q 0.004 0.12 0.05 gain -n -14
 # Rule warning: two tones falling.
-tone w1.wav 0.09 triangle 740 fade q 0.004 0.09 0.02
-tone w2.wav 0.13 triangle 523 fade q 0.004 0.13 0.08
+tone w1.wav 0.09 triangle 740 lowpass 2500 fade q 0.004 0.09 0.02
+tone w2.wav 0.13 triangle 523 lowpass 2500 fade q 0.004 0.13 0.08
 s "$tmp/w1.wav" "$tmp/w2.wav" "$tmp/warning.wav" gain -n -10
 # Run complete: a rising ding.
 tone d1.wav 0.06 sine 880 fade q 0.003 0.06 0.02

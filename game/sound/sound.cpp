@@ -93,7 +93,9 @@ void play(Earcon e) {
         sink(e);
         return;
     }
-    sound_platform::play(sounds_dir() / file_name(e), level);
+    // A player that cannot be heard is not asked: on Windows each failing
+    // play would hold the key's handler while it looks for a device.
+    if (sound_platform::available()) sound_platform::play(sounds_dir() / file_name(e), level);
 }
 
 void stop() {

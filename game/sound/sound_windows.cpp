@@ -87,7 +87,11 @@ void stop() {
     PlaySoundW(nullptr, nullptr, 0);
 }
 
-bool available() { return waveOutGetNumDevs() > 0; }
+// Asked once: a device plugged in later is heard from the next run on.
+bool available() {
+    static const bool any = waveOutGetNumDevs() > 0;
+    return any;
+}
 
 std::filesystem::path program_dir() {
     std::wstring path(MAX_PATH, L'\0');

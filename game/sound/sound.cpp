@@ -13,6 +13,7 @@ namespace {
 bool on = true;
 int level = 100;
 SoundSink sink;
+std::function<void()> stop_sink;
 
 const char* file_name(Earcon e) {
     switch (e) {
@@ -99,7 +100,11 @@ void play(Earcon e) {
 }
 
 void stop() {
-    if (!sink) sound_platform::stop();
+    if (sink) {
+        if (stop_sink) stop_sink();
+        return;
+    }
+    sound_platform::stop();
 }
 
 bool audible() { return on && level > 0 && (sink || sound_platform::available()); }
@@ -112,5 +117,6 @@ bool enabled() { return on; }
 void set_volume(int percent) { level = std::clamp(percent, 0, 100); }
 int volume() { return level; }
 void set_sound_sink(SoundSink s) { sink = std::move(s); }
+void set_stop_sink(std::function<void()> s) { stop_sink = std::move(s); }
 
 }  // namespace sound

@@ -54,5 +54,7 @@ int volume();
 // empty function restores the speakers.
 using SoundSink = std::function<void(Earcon)>;
 void set_sound_sink(SoundSink sink);
+// Hears stop() while a sound sink is set.
+void set_stop_sink(std::function<void()> sink);
 
 }  // namespace sound

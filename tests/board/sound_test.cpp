@@ -93,6 +93,23 @@ TEST_F(Sound, TheSquareBeforeTheEdgeIsHeardToTheEnd) {
     EXPECT_EQ(speech.last(), "4 2: Vertical sum, 5");
 }
 
+// Every key but a bump at the edge cuts off the sound still playing, as it
+// cuts off speech; a bump's own sound cuts off the one before.
+TEST_F(Sound, EveryKeyCutsOffTheSoundPlaying) {
+    go(1, 1);
+    press('8');
+    press(WXK_RIGHT);
+    press('8');  // a repeat: the warning sound
+    ASSERT_EQ(sounds.played, Sounds{Earcon::warning});
+    press(WXK_DOWN);
+    press(WXK_LEFT);
+    press(WXK_LEFT);
+    press(WXK_LEFT);  // the left edge
+    EXPECT_EQ(cursor(), (Pos{0, 2}));
+    EXPECT_EQ(sounds.played, (Sounds{Earcon::warning, Earcon::edge}));
+    EXPECT_EQ(sounds.stops, (std::vector<std::size_t>{0, 0, 0, 1, 1, 1})) << "one cut per key, none for the bump";
+}
+
 TEST_F(Sound, WithSoundsOffOrSilentTheEdgeIsSaid) {
     struct Setting {
         const char* name;

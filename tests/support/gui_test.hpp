@@ -63,7 +63,13 @@ public:
     SoundLog();
     ~SoundLog();
     std::vector<sound::Earcon> played;
-    void clear() { played.clear(); }
+    // Key presses cut off sounds: how often, and how many sounds had been
+    // played by each cut.
+    std::vector<std::size_t> stops;
+    void clear() {
+        played.clear();
+        stops.clear();
+    }
 };
 void silence_sounds();  // sounds go nowhere, as outside a SoundLog
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ public:
             wxMessageBox("Numora is already running.", "Numora", wxOK | wxICON_INFORMATION);
             return true;  // and OnRun ends at once, as a game closed normally
         }
+        sound::init();  // the sound server answers while the window comes up
         new Mywin(nullptr, "Numora. By Orvane.");
         return true;
     }

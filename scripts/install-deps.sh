@@ -6,6 +6,7 @@ default_packages=(
   g++ cmake make pkg-config
   libwxgtk3.2-dev nlohmann-json3-dev libspeechd-dev
   speech-dispatcher
+  libcanberra-dev libcanberra0 libcanberra-pulse sox pulseaudio pulseaudio-utils
   googletest libgtest-dev
   xvfb xauth openbox x11-utils xdotool
   dbus dbus-daemon at-spi2-core orca

@@ -8,9 +8,11 @@
 
 #include "board/entry_number.hpp"
 #include "board/solve_words.hpp"
+#include "numora/runs.hpp"
 #include "savefile/autosave.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/mydialog.hpp"
 #include "ui/speak.hpp"
 
@@ -80,9 +82,14 @@ void Mywin::place(numora::Number value, bool say_square_first) {
     if (complete()) return;  // a solved board has taken the whole screen away
     if (say_square_first) say_square();
     // One short word when the digit breaks a rule of its runs; nothing else,
-    // so a right guess is not given away.
-    if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty())
+    // so a right guess is not given away. A run it finishes that adds up says
+    // no more than the sum does, and a warning outweighs it.
+    if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty()) {
+        sound::play(sound::Earcon::warning);
         speak(w);
+    } else if (!numora::runs_added_up(*board, {x, y}).empty()) {
+        sound::play(sound::Earcon::run_done);
+    }
     // After the words: writing the game out must not hold them back.
     record(before, numora::Pos{x, y});
 }
@@ -119,6 +126,7 @@ bool Mywin::complete() {
     play_clock.stop();  // the box is no time spent solving
     // Counted before the box: a window closed while it is up keeps the solve.
     const std::string line = count_solve();
+    sound::play(sound::Earcon::solved);
     wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
     speak(line);
     gohome(0);

@@ -9,6 +9,7 @@
 #include "numora/deduce.hpp"
 #include "numora/runs.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
 void Mywin::go_to(numora::Pos p) {
@@ -39,7 +40,9 @@ void Mywin::hint(wxCommandEvent&) {
     ++hints_used;  // counted with the solve: a hint-free solve sets the best time
     // A wrong digit would make every later step wrong: it comes first.
     const numora::Check c = numora::check_board(*board, answer_board);
+    // Every answer that points at a square begins with the hint's sound.
     if (!c.wrong.empty()) {
+        sound::play(sound::Earcon::hint);
         go_to(c.wrong.front());
         speak("This square is wrong.");
         return;
@@ -49,12 +52,14 @@ void Mywin::hint(wxCommandEvent&) {
         if (!kak->is_entry(m.at[0], m.at[1]) || !empty(m.at)) continue;
         const numora::Number want = at(*answer_board, m.at);
         if (want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
+            sound::play(sound::Earcon::hint);
             go_to(m.at);
             speak("The candidates here leave out the answer.");
             return;
         }
     }
     if (const std::optional<numora::Step> step = numora::next_step(*board, marks.list())) {
+        sound::play(sound::Earcon::hint);
         go_to(step->at);
         if (step->placed) {
             speak(board::explain(*step));
@@ -74,6 +79,7 @@ void Mywin::hint(wxCommandEvent&) {
     // Past what the ladder can reason out, the answer itself still helps.
     for (const numora::Pos& p : kak->entry_squares)
         if (empty(p)) {
+            sound::play(sound::Earcon::hint);
             go_to(p);
             speak("Must be " + std::to_string(at(*answer_board, p)) + ": no simple rule gets there from here.");
             return;

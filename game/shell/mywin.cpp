@@ -6,21 +6,35 @@
 
 #include "options/option_rows.hpp"
 #include "settings/settings.hpp"
+#include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
 // Every key press, in this window or any dialog of the game, first cuts off
-// what the game is still saying: the key's own answer is the one to hear.
+// what the game is still saying and the sound still playing: the key's own
+// answer is the one to hear. An arrow that cannot move the cursor is the one
+// exception: it has nothing new to say, so what was being said goes on.
 // The key hook comes before a window's accelerators and its own key handling.
 class Mywin::HushOnKeys : public wxEventFilter {
 public:
+    explicit HushOnKeys(Mywin& win) : win(win) {}
     int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_CHAR_HOOK) hush();
+        if (event.GetEventType() != wxEVT_CHAR_HOOK) return Event_Skip;
+        if (win.bumps_edge(static_cast<wxKeyEvent&>(event))) {
+            win.edge();
+            return Event_Skip;
+        }
+        hush();
+        sound::stop();
+        win.edge_said = false;
         return Event_Skip;
     }
+
+private:
+    Mywin& win;
 };
 
 Mywin::Mywin(wxWindow* parent, const wxString& title)
-    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(350, 250)), hush_on_keys(new HushOnKeys) {
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(350, 250)), hush_on_keys(new HushOnKeys(*this)) {
     SetName(title);
     wxEvtHandler::AddFilter(hush_on_keys.get());
     // The frame stretches a lone child over itself, but the screen being left

@@ -25,6 +25,7 @@
 class wxPanel;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 class BoardRenderer;
 namespace savefile {
 struct Game;
@@ -90,6 +91,10 @@ public:
     void backspace(wxCommandEvent& event);
     bool is_valid();
     bool complete();  // true when the board was solved and the game has ended
+
+    // board/edge.cpp: an arrow at the edge of the board
+    bool bumps_edge(const wxKeyEvent& key) const;  // the key would not move the cursor
+    void edge();                                   // what the player hears instead
 
     // board/navigation.cpp
     void nextsum(wxCommandEvent& event);
@@ -158,6 +163,9 @@ public:
 private:
     class HushOnKeys;
     std::unique_ptr<HushOnKeys> hush_on_keys;
+    // board/edge.cpp: "Edge." is the last thing said (no key since has cut
+    // the speech off).
+    bool edge_said = false;
     // shell/mywin.cpp: screens taken away by drop_panel, hidden until deleted.
     std::vector<wxWeakRef<wxWindow>> leaving;
     wxTimer leaving_timer;

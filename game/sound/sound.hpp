@@ -35,6 +35,16 @@ void play(Earcon e);
 // Cuts off the sound playing, as every key cuts off speech.
 void stop();
 
+// Gets the player ready in the background, so that the first sound is not
+// late and audible() soon knows whether a sound server answers. The game
+// calls it once as it starts; play() does the same when it comes first.
+void init();
+
+// Whether play() would be heard: sounds on, a volume above 0, and a sound
+// server or device (or a sink) to play to. Where a sound is the only answer
+// to a key, the game says something instead when this is false.
+bool audible();
+
 void set_enabled(bool on);  // On by default
 bool enabled();
 void set_volume(int percent);  // 0..100; 100 by default
@@ -44,5 +54,7 @@ int volume();
 // empty function restores the speakers.
 using SoundSink = std::function<void(Earcon)>;
 void set_sound_sink(SoundSink sink);
+// Hears stop() while a sound sink is set.
+void set_stop_sink(std::function<void()> sink);
 
 }  // namespace sound

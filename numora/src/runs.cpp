@@ -198,4 +198,16 @@ Warning placement_warning(const Board& b, Pos p) {
     return {Warning::not_digit, 0, 0, 0, *v};
 }
 
+std::vector<Dir> runs_added_up(const Board& b, Pos p) {
+    std::vector<Dir> done;
+    if (!number_at(b, p)) return done;
+    for (Dir d : {Dir::across, Dir::down}) {
+        const std::optional<RunRef> r = run_at(b, p, d);
+        if (!r) continue;
+        const RunState s = run_state(b, *r);
+        if (s.empty == 0 && s.repeated.empty() && !s.out_of_range && s.placed_sum == r->sum) done.push_back(d);
+    }
+    return done;
+}
+
 }  // namespace numora

@@ -48,7 +48,8 @@ for f in ./usr/games/numora-game ./usr/games/numora \
          ./usr/share/metainfo/org.orvane.Numora.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.orvane.Numora.svg \
          ./usr/share/man/man6/numora-game.6.gz ./usr/share/man/man6/numora.6.gz \
-         ./usr/share/doc/numora/copyright ./usr/share/doc/numora/changelog.gz; do
+         ./usr/share/doc/numora/copyright ./usr/share/doc/numora/changelog.gz \
+         ./usr/share/numora/sounds/edge.wav ./usr/share/numora/sounds/solved.wav; do
   grep -q " $f\$" <<<"$contents" || say "the package lacks $f"
 done
 grep -q ' \./usr/bin/' <<<"$contents" && say "the package puts programs in /usr/bin, not /usr/games"
@@ -66,7 +67,7 @@ program=${exec_line%% *}
   say "the menu entry's Exec=$exec_line is not a full path to a program in the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libwxgtk3.2-1 libspeechd2; do
+for p in libwxgtk3.2-1 libspeechd2 libcanberra0; do
   grep -q "$p" <<<"$depends" || say "Depends does not name $p: $depends"
 done
 for p in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//; s/ //g'); do

@@ -277,3 +277,25 @@ TEST(Runs, PlacementWarnings) {
         }
     }
 }
+
+// Rows add up to 3 and 7, columns to 4 and 6.
+TEST(Runs, RunsAddedUpByAPlacement) {
+    struct Case {
+        const char* what;
+        Board board;
+        Pos at;
+        std::vector<Dir> done;
+    };
+    const std::vector<Case> cases{
+        {"across done, down still open", square(1, 2, 0, 0), {2, 1}, {Dir::across}},
+        {"down done, across still open", square(1, 2, 3, 0), {1, 2}, {Dir::down}},
+        {"the last square finishes both", square(1, 2, 3, 4), {2, 2}, {Dir::across, Dir::down}},
+        {"full but the wrong sum", square(1, 3, 0, 0), {2, 1}, {}},
+        {"the right sum with a digit twice", square(2, 0, 2, 0), {1, 2}, {}},
+        {"an empty square finishes nothing", square(1, 2, 3, 0), {2, 2}, {}},
+        {"a run elsewhere does not count", square(1, 2, 3, 0), {2, 1}, {Dir::across}},
+        {"a clue cell", square(1, 2, 3, 4), {0, 1}, {}},
+        {"a blank cell", square(1, 2, 3, 4), {0, 0}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runs_added_up(c.board, c.at), c.done) << c.what;
+}

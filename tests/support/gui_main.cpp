@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "gui_test.hpp"
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     // The time played stands still unless a test moves it: a saved game or a
     // line after a solve is then the same however fast the machine runs.
     stats::clock_now = [] { return stats::Clock::time_point{}; };
+    gt::silence_sounds();
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
     int rc;

@@ -100,6 +100,18 @@ SpeechLog::~SpeechLog() {
     set_hush_sink({});
 }
 
+SoundLog::SoundLog() {
+    sound::set_sound_sink([this](sound::Earcon e) { played.push_back(e); });
+    sound::set_stop_sink([this] { stops.push_back(played.size()); });
+}
+
+SoundLog::~SoundLog() { silence_sounds(); }
+
+void silence_sounds() {
+    sound::set_sound_sink([](sound::Earcon) {});
+    sound::set_stop_sink({});
+}
+
 void SpeechLog::clear() {
     lines.clear();
     interrupts.clear();

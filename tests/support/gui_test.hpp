@@ -9,6 +9,8 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
+#include "sound/sound.hpp"
+
 class wxDialog;
 class wxWindow;
 class wxTopLevelWindow;
@@ -52,6 +54,24 @@ public:
     void clear();
     std::string last() const { return lines.empty() ? std::string() : lines.back(); }
 };
+
+// Every earcon the game plays while it lives, in order. Outside one, sounds
+// go nowhere (gui_main.cpp): no test plays to the speakers by chance, and
+// sounds count as heard, as on a desktop with a sound server.
+class SoundLog {
+public:
+    SoundLog();
+    ~SoundLog();
+    std::vector<sound::Earcon> played;
+    // Key presses cut off sounds: how often, and how many sounds had been
+    // played by each cut.
+    std::vector<std::size_t> stops;
+    void clear() {
+        played.clear();
+        stops.clear();
+    }
+};
+void silence_sounds();  // sounds go nowhere, as outside a SoundLog
 
 // A modal dialog that the game opened, as a test sees it.
 struct ShownDialog {

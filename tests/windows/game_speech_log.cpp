@@ -14,6 +14,7 @@
 
 #include "puzzle/new_game.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
 namespace {
@@ -53,6 +54,9 @@ public:
         // As though a screen reader ran: the game leaves the voice to it.
         BOOL on = TRUE;
         SystemParametersInfoW(SPI_SETSCREENREADER, on, nullptr, 0);
+        // Whatever sound device wine has, the edge of the board is heard in
+        // words.
+        sound::set_enabled(false);
         puzzle_maker = known_puzzle;
         new Mywin(nullptr, "Numora. By Orvane.");
         return true;

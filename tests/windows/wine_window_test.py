@@ -40,6 +40,7 @@ STEPS = [
     (["Right"], ["3 2, entry square: 0"]),
     (["Left"], ["2 2, entry square: 1"]),
     (["Left"], ["1 2: Horizontal sum, 4"]),
+    (["Left"], ["Edge."]),  # sounds are off in the test build
     # Brief: what is in the square, no place; P gives the place.
     (["v"], ["Verbosity: Brief."]),
     (["Right"], ["1"]),

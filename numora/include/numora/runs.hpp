@@ -95,4 +95,9 @@ struct Warning {
 };
 Warning placement_warning(const Board& b, Pos p);
 
+// The runs through p that are now full, with no digit twice, no value
+// outside 1..9, and add up to their sum: what placing a value at p has
+// finished. Across first. Nothing for a square p that is not a number cell.
+std::vector<Dir> runs_added_up(const Board& b, Pos p);
+
 }  // namespace numora

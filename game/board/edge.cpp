@@ -1,0 +1,45 @@
+// An arrow that cannot move the cursor: before, it gave silence and cut off
+// the square still being said, so it felt like a dead key. Now the square is
+// heard to the end and the edge is a sound of its own, or a short word when
+// sounds cannot be heard.
+#include <wx/grid.h>
+
+#include "shell/mywin.hpp"
+#include "sound/sound.hpp"
+#include "ui/speak.hpp"
+
+bool Mywin::bumps_edge(const wxKeyEvent& key) const {
+    if (!grid || !board) return false;
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (focus != grid && focus != grid->GetGridWindow()) return false;
+    // Plain arrows only: Ctrl+arrow says the square again, even at the edge
+    // (the Ctrl key has already cut the speech off), and Shift and Alt do
+    // not move the cursor.
+    if (key.GetModifiers() != wxMOD_NONE) return false;
+    const int col = grid->GetGridCursorCol(), row = grid->GetGridCursorRow();
+    if (col < 0 || row < 0) return false;
+    switch (key.GetKeyCode()) {
+        case WXK_LEFT:
+            return col == 0;
+        case WXK_RIGHT:
+            return col == grid->GetNumberCols() - 1;
+        case WXK_UP:
+            return row == 0;
+        case WXK_DOWN:
+            return row == grid->GetNumberRows() - 1;
+        default:
+            return false;
+    }
+}
+
+void Mywin::edge() {
+    if (sound::audible()) {
+        sound::play(sound::Earcon::edge);  // cuts off the one before
+        return;
+    }
+    // A key held at the edge repeats: each "Edge." cuts off the one before
+    // instead of queueing behind it, as a sound would.
+    if (edge_said) hush();
+    speak("Edge.");
+    edge_said = true;
+}

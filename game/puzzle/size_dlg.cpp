@@ -27,8 +27,10 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
 
     // The sizes give way to the rest: the whole dialog stays on the screen,
     // and the size list scrolls where it must.
-    const int room = wxDisplay(this).GetClientArea().height * 9 / 10 - levels->GetMinSize().y -
-                     go->GetBestSize().y - 60;
+    // The margins are the sizers' borders (5 + 5 + 10 + 10 + 5 + 5 px) and
+    // little more, so that ten sizes stay in view on a 800-line screen.
+    const int room = wxDisplay(this).GetClientArea().height * 19 / 20 - levels->GetMinSize().y -
+                     go->GetBestSize().y - 45;
     bmenu->SetMinSize(wxSize(bmenu->GetMinSize().x, std::min(bmenu->GetMinSize().y, std::max(room, 120))));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);

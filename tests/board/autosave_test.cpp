@@ -219,7 +219,7 @@ TEST_F(Kept, AResumedBoardThatIsSolvedEndsAsACompletedGame) {
     EXPECT_EQ(dialogs.shown[0].title, "Oh, wow!");
     EXPECT_EQ(win->grid, nullptr);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
 }
 
 // A write that fails is told once, after the move's own words, and leaves
@@ -263,7 +263,7 @@ TEST_F(Kept, ALinkWhereTheGameIsKeptIsNeverFollowed) {
         fs::create_symlink(named, path);
         const std::string before = read_file(named);
         open();
-        EXPECT_EQ(rows(), (Lines{"New Game.", "Load Game.", "Exit."}));
+        EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
         savefile::Game game = savefile::read_game(small_game);
         win->board = game.board;
         win->kak = game.kak;

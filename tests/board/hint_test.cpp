@@ -200,7 +200,8 @@ TEST_F(Hints, ADigitThatLeavesItsRunNoCombinationIsWarnedAtOnce) {
     EXPECT_EQ(after('5'), (Lines{"five", "Down 16 in 5 has no combination with 5."}));
     gt::Dialogs dialogs;
     dialogs.then(gt::Dialogs::type_then("12"));
-    EXPECT_EQ(after(WXK_RETURN), (Lines{"12 is not a digit from 1 to 9."}));
+    // Back from the prompt the square is heard again, then the warning.
+    EXPECT_EQ(after(WXK_RETURN), (Lines{"3 2, entry square: 12", "12 is not a digit from 1 to 9."}));
     EXPECT_EQ(at({2, 1}), 12) << "placed all the same";
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "numora/deduce.hpp"
 #include "numora/document.hpp"
@@ -30,9 +31,11 @@ std::string slurp(const std::string& path) {
 
 // Runs the tool through the shell, feeding `input` on standard input.
 Ran run(const std::string& args, const std::string& input = "") {
-    // Named after the test: CTest runs the cases of this file side by side.
+    // Named after the test and the process: CTest runs the cases of this file
+    // side by side, and another build's suite may run the same case at once.
     const std::string dir =
-        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+        std::to_string(getpid()) + "_";
     const std::string in = dir + "in", out = dir + "out", err = dir + "err";
     std::ofstream(in) << input;
     const std::string cmd = std::string(NUMORA_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
@@ -48,7 +51,8 @@ struct Piped : Ran {
 };
 Piped run_piped(const std::string& source, const std::string& args) {
     const std::string dir =
-        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+        std::to_string(getpid()) + "_";
     const std::string out = dir + "out", err = dir + "err";
     const std::string cmd = source + " | " + NUMORA_CLI + " " + args + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());

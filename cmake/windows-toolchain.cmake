@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Windows game on Debian with mingw-w64. The posix-threads
 # compilers are named explicitly: Debian's default mingw g++ uses win32
 # threads, and its C++ library then has no std::mutex or std::thread.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows cross build needs beyond the toolchain file.
 
 # nlohmann-json is header-only, the same for every target; only its own

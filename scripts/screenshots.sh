@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes the pictures in docs/screenshots: the main menu, the size dialog
 # and a 20x20 board on a 1280x800 screen (another size as the first
 # argument), the board in each colour scheme and zoomed twice.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the game's sounds (data/sounds/*.wav) from nothing but sox's own
 # synthesiser, so that they are the project's own and come out the same on
 # every machine: the committed files are what this script writes. Each sound

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows game, cross-built here: installs what is missing, builds (or
 # reuses) the static wxWidgets for Windows, cross-builds the game and the
 # numora tool, runs the Windows tests under wine, and writes

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: a per-user install that needs no administrator,
 ; with a Start-menu entry and an entry in Apps and features. The standard
 ; Modern UI pages, kept plain, since screen readers read them well.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the board screen draws its cells, so that each kind is told apart by
 // sight without reading: dark clue cells split by their diagonal, light entry
 // squares with one large digit, greyed fixed numbers, small candidates. Only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An arrow that cannot move the cursor: before, it gave silence and cut off
 // the square still being said, so it felt like a dead key. Now the square is
 // heard to the end and the edge is a sound of its own, or a short word when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text the player types for a square, read as a whole number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 on the board screen: the keys, then back to the same square, heard
 // again: the list took the player's ear away from the board.
 #include <wx/grid.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // H: the next step a person would take from the board as it stands, with the
 // reason, or the square that is wrong.
 #include <wx/grid.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deduction step in the words the player hears. Plain C++: the game speaks
 // them, tests read them.
 #pragma once

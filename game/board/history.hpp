@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the game in play. Plain C++: a step is what one key did to
 // the board and its candidates, square by square, so it can be taken back
 // and done again without knowing which key it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidates (pencil marks) of the game in play, one digit set per
 // square. Plain C++: the board screen shows and speaks them, saved games
 // keep them.

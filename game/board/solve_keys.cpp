@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that help a player solve by ear: each reads the cursor, asks the
 // engine about the board in play and speaks the answer.
 #include <wx/grid.h>

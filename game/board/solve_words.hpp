@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the solving keys say, worked out from the engine's answers about the
 // board in play. Plain C++: the game speaks these lines, tests read them.
 #pragma once

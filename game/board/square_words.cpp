@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/square_words.hpp"
 
 #include "board/solve_words.hpp"

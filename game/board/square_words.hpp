@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a move onto a square says, at each verbosity, and the sound that goes
 // with it. Plain C++, so every profile's words are checked without a window.
 #pragma once

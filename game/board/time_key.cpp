@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // T: the time this board has been played, said only when asked. The count
 // runs while the game's window is the active one (bound in run_game.cpp).
 #include "shell/mywin.hpp"

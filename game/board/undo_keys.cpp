@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Z takes back the last change to the board in play, Ctrl+Y and
 // Ctrl+Shift+Z do it again; the player hears which, then the square.
 #include <wx/grid.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // V: how much a move onto a square says, Normal, Brief or Detailed in turn,
 // kept for the next game as Options keeps it. P: where the cursor is, at
 // every verbosity, for the player who moves in Brief.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0: the board's cells larger or
 // smaller for a player who reads the screen up close, the view following the
 // cursor once the board no longer fits. The level is said, and kept as the

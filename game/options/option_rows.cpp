@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/option_rows.hpp"
 
 #include <algorithm>

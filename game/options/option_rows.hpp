@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the Options list: what each says and how Left and Right change
 // it. Plain C++, apart from the screen in options_screen.cpp.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options screen: one list, a row per setting. Left and Right change the
 // row's value, which takes effect at once and is said; Enter on "Sounds"
 // opens the list of sounds, where Enter plays one; Escape goes back, and on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8, the game's text everywhere, to the UTF-16 Windows calls take.
 #pragma once
 #ifdef _WIN32

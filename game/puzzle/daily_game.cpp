@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Daily Puzzle.": the graded generator seeded from the local date, so that
 // every player of this version has the same puzzle that day, offline.
 #include <exception>

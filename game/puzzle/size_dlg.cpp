@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/size_dlg.hpp"
 #include "ui/accessible.hpp"
 #include "ui/look.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in play, kept on disk after every change so that closing the
 // window, a crash or a logout never costs it. Plain C++, like savefile.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the kept game needs from the system beyond write_atomically and
 // read_text, one definition per platform (files_posix.cpp, files_windows.cpp),
 // so that autosave.cpp reads the same everywhere. Paths are UTF-8.

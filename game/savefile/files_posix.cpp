@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer on Linux and the other POSIX systems; files_windows.cpp
 // keeps the same contracts there.
 #ifndef _WIN32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer on Windows, with the contracts of savefile.hpp and files.hpp.
 // Every call is the wide-character one: the game's paths are UTF-8, and the
 // narrow calls would read them in the system's code page. The bytes given are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading a saved game decides, the same on every system; the files
 // themselves are written and read in files_posix.cpp and files_windows.cpp.
 #include "savefile/savefile.hpp"

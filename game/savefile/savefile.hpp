@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file without any window: writing it safely, reading it, and
 // deciding whether what was read is a game that can be played. Kept free of
 // the toolkit so that unit tests and the fuzzer reach the same code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's own voice starts on Linux: at the rate and pitch the
 // player gave Orca, so that the game and the screen reader speak alike.
 // Plain C++.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings, kept between runs in one small JSON file beside the
 // other things the game keeps (savefile/files.hpp's config_folder). Plain
 // C++: the Options screen, the board and the tests share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: owns the whole run-time state and every command of the game.
 // Each method is defined in the folder of its subsystem (see the comments).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Earcons: a few short sounds that tell the player what happened before the
 // words do. Plain C++ for callers; the platform plays them (sound_linux.cpp
 // through libcanberra, sound_windows.cpp through PlaySound). Never blocks the

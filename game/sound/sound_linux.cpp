@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux: libcanberra through its PulseAudio driver, which PipeWire answers
 // too. Every call into it is made on one thread of the player's own:
 // connecting to the server and setting up a stream wait on the server, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each platform gives the earcons (sound_linux.cpp, sound_windows.cpp):
 // plain file playing, with the choices of what and when left to sound.cpp.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: PlaySound from memory, asynchronous. The samples are scaled for
 // the volume beforehand, since PlaySound has no volume of its own and the
 // wave-out volume is the whole program's (the speech's too).

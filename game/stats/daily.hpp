@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily puzzle: the same puzzle for every player of this version on the
 // same local date, worked out from the date alone, offline. Plain C++.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time a board is being played: it runs only while the game's window is
 // the active one, so a player who leaves it open over lunch is not charged
 // for lunch. Plain C++.

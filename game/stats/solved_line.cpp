@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A solved board: the solve goes into the record, and one line, said after
 // the completion box, tells how it went against the best before it.
 #include "shell/mywin.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Statistics.": the record as one list, a row per size and level played,
 // then the daily puzzle. Escape goes back to the main menu, on its row.
 #include <wx/panel.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's record: boards solved per size and level, best and average
 // times, and the days the daily puzzle was done. Kept in stats.json in the
 // game's data folder (beside the kept game), written atomically. Plain C++.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says about time and progress: whole sentence patterns, each
 // with its numbers put in. Plain C++, so every sentence is tested without a window.
 #pragma once

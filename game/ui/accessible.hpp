@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window names as the screen reader hears them.
 #pragma once
 

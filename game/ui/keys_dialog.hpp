@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1: the keys, in a dialog of one list the player arrows through.
 #pragma once
 

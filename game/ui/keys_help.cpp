@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keys_help.hpp"
 
 const std::vector<std::string>& board_key_rows() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What F1 lists: every key of the game and what it does, in the words a
 // player needs. Kept in one place so the README and the manual page can be
 // checked against it. Plain C++.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game looks to a player who sees some of the screen, or to a sighted
 // helper beside them: every colour, type size and proportion, in one place.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-column lists the player picks from (the main menu, the board size,
 // the difficulty, the keys): the platform's native list, which every screen
 // reader there reads, in type a player with low vision can read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef __WXMSW__
 #include <wx/dataview.h>
 #include <wx/display.h>

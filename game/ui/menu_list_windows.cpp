@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifdef __WXMSW__
 #include <wx/display.h>
 #include <wx/listctrl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal text entry: returns whatever the field holds when the dialog closes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the game talks to the player: through the screen reader's
 // speech (speech_platform.hpp). Never blocks the caller and never fails
 // towards it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef _WIN32
 // Speech goes through speech-dispatcher, the server Linux screen readers speak
 // through. Talking to it can take long or forever: the first connection may

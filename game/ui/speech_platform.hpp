@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What speak() and hush() hand over to, one file per platform: Linux speaks
 // through speech-dispatcher (speech_linux.cpp), Windows through the running
 // screen reader or the system voice (speech_windows.cpp). Both return at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifdef _WIN32
 // A Windows screen reader (NVDA, JAWS, Narrator) speaks what an application
 // raises as a UI Automation notification, in the player's own voice and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows speech, split so that the choice between its two routes can be
 // tried without the system calls behind them.
 #pragma once

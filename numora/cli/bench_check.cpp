@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numora bench --check: what the player waits for on K and H. The solver runs
 // with the game's budget and the board is checked, on the published puzzles
 // and on boards made to be hard or wrong, up to the largest side the game loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's deduction part: grading the published puzzles, hints on large
 // boards, and puzzles made at each level.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numora hint: the next step for a saved game, as the game's H finds it; and
 // bench --hints: whole puzzles played by H alone.
 #include <algorithm>

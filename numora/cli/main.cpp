@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numora: make, solve, question and time cross-sum puzzles from the command line.
 #include <exception>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numora runs and numora check: what the game answers a player about a saved
 // game, as text, positions counted from 1 column first as the player hears them.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which sets of distinct digits make up each (sum, length) run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate digits per cell, narrowed run by run, and the search over them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every generator needs: how full a board should be, and random digits
 // that differ within every run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New puzzles: a symmetric layout, digits filled at random, then digits
 // changed one at a time until the solver proves the solution unique.
 #include <algorithm>

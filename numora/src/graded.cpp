@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles made for a level: digits filled at random, then changed one at a
 // time until the ladder, held to the level's techniques, solves the puzzle.
 // Sound steps that reach every digit prove the solution unique, so no search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deduction ladder on candidate sets. Run quickly to a fixed point (the
 // generator steers by it) or a step at a time with each step recorded
 // (grades and hints); both reach the same candidates and the same level,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the white (number) cells of a new puzzle go.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle reduced to what the search needs: unknown cells and the runs over them.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the static wxWidgets for Windows that the cross build links, from
 # Debian's own source package, once. The result lives in a cache outside the
 # tree, keyed by source version, configure flags and compiler, so a second run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in play kept on disk after every change: the main menu's
 // "Resume Game.", failed writes, and a game that outlives kill -9.
 #include "savefile/autosave.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long K keeps the player waiting on a 50 x 50 board, from the real key
 // press to the words reaching speech, beside N (which asks nothing of the
 // solver): pressed at once when the board appears, and again later. Prints

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Digit entry, typed numbers, clearing, completion, entry-square moves, the empty count.
 add_unit_test(entry_number_test entry_number_test.cpp)
 target_link_libraries(entry_number_test PRIVATE gamecore)

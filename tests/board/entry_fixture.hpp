@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game on the board screen of a real main window, built from a board
 // written out row by row, for the entry and navigation tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // H played to the end of a game, what it writes into the candidates, what
 // comes before a step, Backspace giving back candidates, and the warnings of
 // a placed digit: heard word for word after real key presses.

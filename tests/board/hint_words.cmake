@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The words of a hint: plain C++ from the game, no window.
 add_unit_test(hint_words_test hint_words_test.cpp ${PROJECT_SOURCE_DIR}/game/board/hint_words.cpp)
 target_include_directories(hint_words_test PRIVATE ${PROJECT_SOURCE_DIR}/game)

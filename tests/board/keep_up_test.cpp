@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech keeps up with the keys: through a real speech server whose every
 // text takes a second to say, quick moves end on the square the cursor is
 // on, and nothing said before it comes after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1: the list of keys, on the board and on the main menu; and every dialog
 // of the game heard as a dialog of the main window.
 #include <wx/dataview.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the board screen looks: square cells filling each screen, cell kinds and
 # the cursor by sight, the high-contrast look.
 add_executable(board_look_test look_test.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board screen as a sighted player sees it: where each cell lies on the
 // screen and what the screen shows there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Resume Game." comes back to the square the player left, by Escape or by
 // closing the window, and says the size of the game first.
 #include <gtest/gtest.h>

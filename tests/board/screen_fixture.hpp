@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board screen over a small hand-made board with every kind of cell.
 #pragma once
 

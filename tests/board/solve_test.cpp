@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving by ear on a published puzzle: both runs of a square, their
 // combinations, candidates, checks, warnings and hints, heard word for word
 // after real key presses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the solving keys, worked out from small boards: plain C++,
 // no window.
 #include "board/solve_words.hpp"

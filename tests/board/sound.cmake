@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Earcons: which sound for which event, heard through the sound sink; and the
 # edge sound played for real into a private PulseAudio server.
 add_gui_test(sound_gui_test entry_fixture.cpp sound_test.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edge sound played for real: through libcanberra into a private
 // PulseAudio server whose only sink is a null sink, recorded from that
 // sink's monitor with parec. The server and the recorder are started and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which sound the game plays for which event, heard through the sound sink,
 // in real windows with real keys; and what an arrow at the edge of the board
 // does to the speech before it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on the board screen: what comes back, on the
 // board, in the grid and in the player's ears.
 #include <wx/dataview.h>

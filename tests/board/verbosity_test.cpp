@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three verbosities on one walk of the sample board, V and P, the short
 // confirmations of Brief, and the clue and blank sounds.
 #include <gtest/gtest.h>

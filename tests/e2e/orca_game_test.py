@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one game the way a blind player does, with the Orca screen reader,
 and checks what reached speech.
 

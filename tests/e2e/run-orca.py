@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Debian's Orca screen reader with the preferences in PREFS_DIR.
 #
 # Usage: run-orca.py PREFS_DIR [DEBUG_FILE]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a distribution would (dpkg-buildpackage, from
 # a clean copy of the source tree) and checks it: lintian finds no error and
 # no warning, it holds the game where Debian keeps games, its menu entry

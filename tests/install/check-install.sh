@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR as a package would, checks that
 # every file a desktop game needs is in its place, and validates the desktop
 # entry and the AppStream metainfo with the desktop's own tools.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package check-deb.sh made with apt-get, as a player
 # would, and starts the installed game in a real window: it must open on its
 # main menu, whose last row ("Exit.", reached with End) ends it cleanly. A

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/spdx.sh on a small tree: each kind of source file gets the tag in
 # its own comment style, after a #! line, once; what is not source is left
 # alone; a second run changes nothing; --check names what lacks the tag.

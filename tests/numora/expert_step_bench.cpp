@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a hint takes when only an expert step is left: each step of the
 // ladder timed from the candidates the steps before it left, on expert 20 x 20
 // puzzles, the published ones up to 20 x 20, and puzzles made with no level. The hint the player asks for

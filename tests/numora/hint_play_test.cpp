@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints that carry a player to the end: the next step from the player's
 // candidates, and whole puzzles played by hints alone.
 #include "numora/hint_play.hpp"

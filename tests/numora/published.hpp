@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The published puzzles kept with the tests, read once per test program.
 #pragma once
 

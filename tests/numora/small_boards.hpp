@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small boards written row by row, as they look on screen.
 #pragma once
 

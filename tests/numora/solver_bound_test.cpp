@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on the game's budget: boards split into parts no run joins,
 // and a part with no solution found however many solutions the rest has.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options screen in a real window with real keys: its rows and what each
 // key says, the Sounds list, the settings file it keeps (broken, half-wrong,
 // in a folder that cannot be written) and the rows a screen reader owns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what is read from good, broken and half-wrong files,
 // what is written back (unknown keys kept), where it lives, and Orca's voice.
 #include "settings/settings.hpp"

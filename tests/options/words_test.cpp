@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a move says at each verbosity, and the Options rows' words and steps.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game is the same bytes on every system, so a game saved on Windows
 // loads on Linux and back. Plain C++ and gtest: the Linux and the Windows test
 // programs both run this file against the one fixture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game text: the exact line that is written, and what is read back.
 #include <gtest/gtest.h>
 

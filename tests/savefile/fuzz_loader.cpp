@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes through what "Load Game." does with a file's
 // text before the window is touched, plus the promises the board screen and
 // a later save rely on.

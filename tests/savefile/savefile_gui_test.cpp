@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading through the real file dialogs of a real main window:
 // "Load Game." on the main menu, Ctrl+S on the board screen, the GTK file
 // chooser answered with real key presses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file below the windows: writing it so that a failure never
 // costs the game saved before, reading it, and sorting out bad files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main menu, the size dialog and a 20x20 board as a player
 // meets them, in each colour scheme and zoomed, for docs/screenshots. Run
 // under with-x.sh at the screen size wanted (scripts/screenshots.sh);

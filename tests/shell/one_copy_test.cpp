@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per user: a second copy started while one runs says so, by speech
 // and in a message box, and ends; the first plays on. Two real game
 // processes on this test's screen, heard through a private speech server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily puzzle's table, seed and first words.
 #include <gtest/gtest.h>
 

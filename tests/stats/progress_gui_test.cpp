@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time, the record and the daily puzzle, played in a real window with real
 // keys: what the player hears, word for word.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of solved boards and daily puzzles, its file, and its words.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for tests that open real windows: one wx application for
 // the whole run, with an active event loop that gt::pump drives.
 #include <gtest/gtest.h>

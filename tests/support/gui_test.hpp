@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the real game windows from GoogleTest: an event loop to pump, real
 // X key presses, what the game speaks, and the modal dialogs it opens.
 #pragma once

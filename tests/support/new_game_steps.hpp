@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a new game the player's way: "New Game." on the main menu, then
 // the size dialog answered with real key presses.
 #pragma once

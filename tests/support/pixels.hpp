@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what the screen shows, for checks of the drawing: tables of
 // points expected dark or light, never whole-image comparisons.
 #pragma once

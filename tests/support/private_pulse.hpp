@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private PulseAudio server for a test or benchmark: its only sink a null
 // sink named numora_test (monitor: numora_test.monitor), its socket in a
 // folder of its own; started and ended by its owner, every wait bounded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private speech-dispatcher for a test (see speechd-private.sh): what the
 // game speaks ends up, one line per text, in a file the test reads.
 // The target defines SPEECHD_PRIVATE_SCRIPT as the script's path.

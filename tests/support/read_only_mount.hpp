@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a folder read-only for a test. Root writes through permission bits,
 // so the folder is bind-mounted read-only instead, in a mount namespace of
 // the calling thread alone (the GUI thread, which does the writing): nothing

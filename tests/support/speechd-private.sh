@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private speech-dispatcher whose speech goes to a text file instead
 # of a sound card, so a test can check word for word what reached it.
 #

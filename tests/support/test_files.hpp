@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files in and out, for tests that check what the game wrote or hand it
 // a file to read.
 #pragma once

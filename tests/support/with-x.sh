@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one command inside a private X display with a window manager: real
 # windows, real keyboard focus, real key presses.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each colour scheme's own table, read as a low-vision player needs it: every
 // text against what it is drawn on, the cursor against every cell it frames,
 // and the zoom's cell sizes. No window.

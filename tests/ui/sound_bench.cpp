@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the sound calls keep the GUI thread: play() and stop() with a
 // PulseAudio server (a private one, with a null sink) and with none; beside
 // them, what starting a sound through libcanberra on the calling thread would

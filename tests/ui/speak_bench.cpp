@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long speak() keeps the GUI thread, with a speech server running, with
 // none, and with one that never answers; beside it, what talking to the
 // server directly on the calling thread would cost. Prints, asserts nothing.

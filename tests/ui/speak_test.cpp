@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // speak() against a real speech-dispatcher: a private one whose speech is
 // written to a file, one that is gone, and one that never answers.
 // Each test runs in its own process (the speech worker lives per process).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows download's README lists the keys as F1 reads them: a key
 // added to the game and not to the README fails here.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A shipped .exe must run on a bare Windows: it may load only the system's
 # own DLLs, never a compiler runtime or a toolkit DLL left beside it.
 #   check-imports.sh EXE...

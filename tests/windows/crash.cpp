@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crashes on purpose: the test runner must report this program as failed.
 #include <cstdio>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows builds as a player gets them, under wine with real key presses.
 
   dist_test.py installer WINE_RUN SETUP_EXE ZIP

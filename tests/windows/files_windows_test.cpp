@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file and the kept game on Windows: wide names, refusals of
 // what is no file to write or read, bytes kept as given, and the kept game in
 // the roaming application data folder.

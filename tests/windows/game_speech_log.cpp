@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game for the window test under wine: the shipped game's window, with
 // what it says written to a file instead of spoken, one line each (an
 // interrupting text marked "! "), and a known puzzle in place of a random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows menu lists, as a screen reader finds them: a native list view
 // named after its heading, with the rows in order and the cursor on the
 // first, or on Medium in the size dialog's difficulty list.

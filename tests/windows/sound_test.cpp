@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows sound player under wine: every sound, at every volume, starts
 // and stops without waiting on it and without a crash, whether or not wine
 // has a sound device; and the sounds are found beside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which way Windows speech goes, with the system calls replaced by recorders;
 // and the real calls, which under wine can only fail, failing quietly.
 #include <gtest/gtest.h>

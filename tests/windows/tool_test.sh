@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The numora tool on Windows, run as a player runs it: a generated puzzle,
 # solved again, has one solution, and it is the one generated.
 #   tool_test.sh WINE_RUN NUMORA_EXE WORK_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command that starts Windows programs with windows, under wine, on
 # this display (with-x.sh gives one): in a copy of the suite's prepared
 # prefix, named to wine-run.sh in NUMORA_WINE_PREFIX, whose own wine server

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the suite's shared wine server (and prepares its prefix) before the
 # command, outside the command's private display and bus: started from inside
 # with-x.sh, the server outlived the test session and held the test open

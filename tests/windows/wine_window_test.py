@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the Windows game under wine with real key presses and checks, word
 for word, what it would have said.
 

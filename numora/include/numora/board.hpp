@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one representation of a cross-sum board: columns of cells, board[x][y].
 #pragma once
 

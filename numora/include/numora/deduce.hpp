@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving as a person does: named techniques on candidate sets, easiest
 // first, each step recorded with what it did and why. Grades puzzles and
 // finds the next step for a hint.

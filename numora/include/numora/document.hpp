@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game document: {"board": ..., "difficulty": ..., "size": ...}.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle played by H alone, as a player who follows every hint plays it:
 // what the hints are worth from the first square to the last.
 #pragma once

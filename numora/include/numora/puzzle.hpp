@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle object the game keeps: a board, its entry squares, the solved test.
 #pragma once
 

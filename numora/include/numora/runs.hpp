@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a solver by ear asks of the board in play: the runs through a square,
 // the combinations they still allow, a square's candidates, and what is wrong.
 // Every function reads the board as it stands (the player's entries included)

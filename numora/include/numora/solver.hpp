@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting the solutions of a cross-sum puzzle, stopping at a limit.
 #pragma once
 

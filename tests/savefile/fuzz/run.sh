@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the loader's fuzz target for a short while, starting from the seed
 # files. New inputs go to a scratch corpus so that the seeds stay as they are;
 # a crash leaves its input in the scratch crashes/ folder and fails the test.

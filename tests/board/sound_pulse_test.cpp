@@ -95,6 +95,10 @@ std::vector<Burst> bursts(const std::vector<std::int16_t>& s) {
 struct RealSound : BoardScreen {
     void SetUp() override {
         sound::set_sound_sink({});  // the speakers, here the private server
+    }
+    // Only once the server is chosen: the board's first square already plays
+    // its sound, and the player connects on its first sound.
+    void open_board() {
         open(entry_test::four_by_four(), &entry_test::four_by_four_entries);
         go(0, 0);
     }
@@ -105,6 +109,8 @@ TEST_F(RealSound, TheEdgeSoundIsHeardOnAPulseAudioServerAtItsVolume) {
     ASSERT_TRUE(pulse.start()) << "the private PulseAudio server did not start; its log: " << pulse.log();
     ::setenv("PULSE_SERVER", pulse.server().c_str(), 1);
     sound::init();
+    open_board();
+    gt::pump(400);  // the first square's own sound is over before the recording
     Recording rec(pulse);
     ASSERT_TRUE(rec.listening()) << "parec did not start recording";
 
@@ -145,6 +151,7 @@ TEST_F(RealSound, WithNoSoundServerTheEdgeIsSaid) {
     const std::string nowhere = "unix:/nonexistent/numora-test/native";
     ::setenv("PULSE_SERVER", nowhere.c_str(), 1);
     sound::init();
+    open_board();
     ASSERT_TRUE(gt::wait_until([] { return !sound::audible(); }, 5000)) << "sounds still taken as heard";
     press(WXK_LEFT);
     EXPECT_EQ(speech.lines, Lines{"Edge."});

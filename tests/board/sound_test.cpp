@@ -72,7 +72,7 @@ TEST_F(Sound, AnArrowAtTheEdgePlaysTheEdgeSoundAndStays) {
     // A move is no bump: the square is said, after the usual cut.
     go(0, 0);
     press(WXK_RIGHT);
-    EXPECT_EQ(sounds.played, Sounds{});
+    EXPECT_EQ(sounds.played, Sounds{Earcon::clue});
     EXPECT_EQ(speech.lines, Lines{"2 1: Vertical sum, 12"});
     EXPECT_EQ(speech.hushes, std::vector<std::size_t>{0});
 }
@@ -87,7 +87,7 @@ TEST_F(Sound, TheSquareBeforeTheEdgeIsHeardToTheEnd) {
     press(WXK_RIGHT);
     EXPECT_EQ(speech.lines, (Lines{"4 2: Vertical sum, 5", "5 2: blank"}));
     EXPECT_EQ(speech.hushes, (std::vector<std::size_t>{0, 1})) << "the bump cut off \"5 2: blank\"";
-    EXPECT_EQ(sounds.played, Sounds{Earcon::edge});
+    EXPECT_EQ(sounds.played, (Sounds{Earcon::clue, Earcon::blank, Earcon::edge}));
     // The next real move cuts off as before.
     press(WXK_LEFT);
     EXPECT_EQ(speech.hushes, (std::vector<std::size_t>{0, 1, 2}));
@@ -107,7 +107,7 @@ TEST_F(Sound, EveryKeyCutsOffTheSoundPlaying) {
     press(WXK_LEFT);
     press(WXK_LEFT);  // the left edge
     EXPECT_EQ(cursor(), (Pos{0, 2}));
-    EXPECT_EQ(sounds.played, (Sounds{Earcon::warning, Earcon::edge}));
+    EXPECT_EQ(sounds.played, (Sounds{Earcon::warning, Earcon::clue, Earcon::edge}));
     EXPECT_EQ(sounds.stops, (std::vector<std::size_t>{0, 0, 0, 1, 1, 1})) << "one cut per key, none for the bump";
 }
 

@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 using json = nlohmann::json;
 
 const Lines kDefaultRows = {"Verbosity: Normal.", "Speech rate: 0.", "Pitch: 0.",         "Volume: 100.",
-                            "Voice: Default.",    "Sounds: On.",     "Sound volume: 100."};
+                            "Voice: Default.",    "Sounds: On.",     "Sound volume: 100.", "Colours: Light."};
 
 struct Options : testing::Test {
     Mywin* win = nullptr;
@@ -77,7 +77,7 @@ struct Options : testing::Test {
     // "Options." from the main menu, by the keys.
     void open_options() {
         ASSERT_TRUE(showing("Main Menu."));
-        for (int i = 0; i < 5 && win->items->GetTextValue(current_row(), 0) != "Options."; ++i)
+        for (int i = 0; i < 8 && win->items->GetTextValue(current_row(), 0) != "Options."; ++i)
             gt::press(WXK_DOWN);
         gt::press(WXK_RETURN);
         ASSERT_TRUE(showing("Options.")) << "Enter on Options. did not open the list";
@@ -98,7 +98,8 @@ struct Options : testing::Test {
 
 TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     start();
-    EXPECT_EQ(rows().at(2), "Options.") << "after Load Game., before Exit.";
+    EXPECT_EQ(rows().at(4), "Options.") << "after Load Game. and Statistics., before Exit.";
+    EXPECT_EQ(rows().at(5), "Exit.");
     open_options();
     EXPECT_EQ(gt::accessible_name(win->items), "Options.");
     EXPECT_EQ(rows(), kDefaultRows);
@@ -154,7 +155,8 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     EXPECT_EQ(voices_set.back(), (VoiceParams{10, -10, 90, "alpha"}));
     open_options();
     EXPECT_EQ(rows(), (Lines{"Verbosity: Brief.", "Speech rate: 10.", "Pitch: -10.", "Volume: 90.",
-                             "Voice: alpha.", "Sounds: Off.", "Sound volume: 90."}));
+                             "Voice: alpha.", "Sounds: Off.", "Sound volume: 90.",
+                             "Colours: Light."}));
 }
 
 TEST_F(Options, EnterOnSoundsListsEverySoundAndPlaysIt) {
@@ -260,7 +262,8 @@ TEST_F(Options, WithAScreenReaderTheVoiceRowsAreSetThere) {
                             "Volume: Set in your screen reader.",
                             "Voice: Set in your screen reader.",
                             "Sounds: On.",
-                            "Sound volume: 100."};
+                            "Sound volume: 100.",
+                            "Colours: Light."};
     EXPECT_EQ(rows(), expected);
     for (int row = 1; row <= 4; ++row)
         for (int key : {WXK_RIGHT, WXK_LEFT}) {

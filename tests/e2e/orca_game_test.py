@@ -946,7 +946,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("6")
     hear(game("six"))
     key("ctrl+z")
-        hear(game("Undone."), game_re(re.escape(hinted_at) + r", entry square: %d.*" % hinted_value,
+    hear(game("Undone."), game_re(re.escape(hinted_at) + r", entry square: %d.*" % hinted_value,
                                   "Ctrl+Z to give the square its value back"))
 
     # A published puzzle saved with its candidates where the next step is an

@@ -22,7 +22,8 @@ cmake --build build-asan -j"$jobs" || exit 1
 phase "sanitized build done"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-(nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench savefile_fuzz \
+(nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
+   expert_step_bench check_key_bench savefile_fuzz \
    >build/plain-build.log 2>&1
  echo $? >build/plain-build.rc) &
 plain=$!

@@ -123,14 +123,13 @@ void Mywin::autosave() {
     if (!board) return;
     kept_text = game_text();
     const bool kept = savefile::write_autosave(kept_text);
-    if (grid) kept_at = cursor();
     if (kept || keep_failure_told) return;
     keep_failure_told = true;
     speak("Your game can not be kept automatically.");
 }
 
 void Mywin::keep_place() {
-    // The time played, and hints and checks asked for, since the last change
-    // are kept too.
-    if (board && grid && kept_at && (*kept_at != cursor() || kept_text != game_text())) autosave();
+    // The place, the time played, and hints and checks asked for since the
+    // last change are all in the text, and kept with it.
+    if (board && grid && !kept_text.empty() && kept_text != game_text()) autosave();
 }

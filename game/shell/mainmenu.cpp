@@ -80,7 +80,7 @@ void Mywin::gohome(int) {
     kak = nullptr;
     grid = nullptr;
     cells = nullptr;
-    kept_at.reset();
+    kept_text.clear();
     history.clear();
     play_clock.reset();
     home();

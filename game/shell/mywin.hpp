@@ -201,7 +201,6 @@ private:
     void replay(std::optional<board::Step> step, bool forward);
 
     // savefile/savegame.cpp
-    std::optional<numora::Pos> kept_at;  // the cursor as last autosaved
     std::string game_text() const;     // the saved-game text of the game in play
     // A checked game onto the board screen, its size said first, or
     // first_words when given.
@@ -222,7 +221,8 @@ private:
     int checks_used = 0;
     std::string level;
     std::string daily;
-    std::string kept_text;  // the game as last autosaved
+    // The game as last autosaved, cursor included; empty while none is kept.
+    std::string kept_text;
     // puzzle/new_game.cpp: a made puzzle onto the board screen, its first
     // words said by the caller; false when it is not one the board can show.
     bool begin_game(std::shared_ptr<numora::Numora> made, const std::string& level_key, const std::string& daily_date);

@@ -23,6 +23,8 @@ constexpr const char* kSounds = "sounds";
 constexpr const char* kSoundVolume = "sound_volume";
 constexpr const char* kColours = "colours";
 constexpr const char* kZoom = "zoom";
+constexpr const char* kLanguage = "language";
+constexpr const char* kLessonsDone = "lessons_done";
 
 constexpr const char* kVerbosityKeys[] = {"normal", "brief", "detailed"};
 constexpr const char* kColoursKeys[] = {"light", "dark", "high_contrast"};
@@ -106,6 +108,11 @@ Settings from_text(std::string_view text) {
         for (int i = 0; i < 3; ++i)
             if (*it == kColoursKeys[i]) s.colours = static_cast<Colours>(i);
     s.zoom = number_in(j, kZoom, 0, kZoomMax).value_or(s.zoom);
+    if (const auto it = j.find(kLanguage); it != j.end() && it->is_string()) s.language = it->get<std::string>();
+    if (const auto it = j.find(kLessonsDone); it != j.end() && it->is_array())
+        for (const json& e : *it)
+            if (e.is_string() && std::find(s.lessons_done.begin(), s.lessons_done.end(), e) == s.lessons_done.end())
+                s.lessons_done.push_back(e.get<std::string>());
     return s;
 }
 
@@ -132,6 +139,14 @@ std::string to_text(const Settings& s, std::string_view previous) {
     else
         j.erase(kColours);
     j[kZoom] = s.zoom;
+    if (s.language.empty())
+        j.erase(kLanguage);
+    else
+        j[kLanguage] = s.language;
+    if (s.lessons_done.empty())
+        j.erase(kLessonsDone);
+    else
+        j[kLessonsDone] = s.lessons_done;
     // A voice name read from a file need not be UTF-8; replaced, not thrown.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

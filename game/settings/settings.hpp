@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settings {
 
@@ -43,6 +44,12 @@ struct Settings {
     // Unset until the player picks one: the desktop's theme decides.
     std::optional<Colours> colours;
     int zoom = 0;  // 0..kZoomMax
+    // The catalog the game speaks in ("es", "pt_BR"); empty: the desktop's
+    // language. Read once at start (lang/lang.hpp).
+    std::string language;
+    // The lessons finished, by their file's name ("01-board"), in the order
+    // they were first finished.
+    std::vector<std::string> lessons_done;
     bool operator==(const Settings&) const = default;
 };
 

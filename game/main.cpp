@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "lang/lang.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
@@ -28,6 +30,9 @@ std::unique_ptr<wxSingleInstanceChecker> one_copy() {
 class App : public wxApp {
 public:
     bool OnInit() override {
+        // Before any word is made: every window's text comes from the catalog.
+        lang::start(settings::current().language);
+        ::speech_language(lang::current());
         checker = one_copy();
         if (checker->IsAnotherRunning()) {
             second = true;

@@ -17,6 +17,11 @@ std::string& chosen() {
     return c;
 }
 
+std::string& asked() {
+    static std::string a;
+    return a;
+}
+
 bool is_dir(const std::string& p) {
     std::error_code ec;
     return !p.empty() && std::filesystem::is_directory(p, ec);
@@ -62,6 +67,7 @@ std::vector<std::string> catalog_folders() {
 }
 
 std::string start(const std::string& choice) {
+    asked() = choice;
     auto* t = new wxTranslations;
     wxTranslations::Set(t);  // owns it from here
     for (const std::string& dir : catalog_folders())
@@ -76,6 +82,10 @@ std::string start(const std::string& choice) {
 
 const std::string& current() {
     return chosen();
+}
+
+const std::string& choice() {
+    return asked();
 }
 
 }  // namespace lang

@@ -26,6 +26,9 @@ std::string start(const std::string& choice);
 // The language start() chose ("en" before it runs).
 const std::string& current();
 
+// What start() was asked for: the setting it read ("" the desktop's).
+const std::string& choice();
+
 // The folders searched for <code>/LC_MESSAGES/numora.mo, in order.
 std::vector<std::string> catalog_folders();
 

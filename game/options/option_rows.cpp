@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "lang/lang.hpp"
+#include "lang/tr.hpp"
 #include "sound/sound.hpp"
 #include "ui/look.hpp"
 #include "ui/speak.hpp"
@@ -39,11 +41,20 @@ bool step_number(std::optional<int>& value, int now, int step, int lo, int hi) {
     return true;
 }
 
+// "System", then each shipped language by its own name.
+std::string language_name(const std::string& code) {
+    for (const lang::Language& l : lang::shipped())
+        if (l.code == code) return l.name;
+    // TRANSLATORS: the Language option's value when the desktop's language is used.
+    return trc("language", "System");
+}
+
 }  // namespace
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> all = {Row::verbosity, Row::rate,   Row::pitch,       Row::volume,
-                                         Row::voice,     Row::sounds, Row::sound_volume, Row::colours};
+                                         Row::voice,     Row::sounds, Row::sound_volume, Row::colours,
+                                         Row::language};
     return all;
 }
 
@@ -77,6 +88,13 @@ std::string row_text(Row row, const settings::Settings& s, const Context& c) {
             return "Sound volume: " + std::to_string(s.sound_volume) + ".";
         case Row::colours:
             return "Colours: " + settings::colours_name(s.colours.value_or(c.desktop_colours)) + ".";
+        case Row::language: {
+            // TRANSLATORS: an Options row; {language} is "System" or a language's own name, "Deutsch".
+            const std::string text = fill(tr("Language: {language}."), {{"language", language_name(s.language)}});
+            if (s.language == c.language_at_start) return text;
+            // TRANSLATORS: follows "Language: Deutsch." once the player has picked another language.
+            return fill(tr("{row} Used from the next start."), {{"row", text}});
+        }
     }
     return "";
 }
@@ -131,6 +149,17 @@ bool change(Row row, int step, settings::Settings& s, const Context& c) {
             s.colours = static_cast<settings::Colours>(next);
             return true;
         }
+        case Row::language: {
+            // System first, then the languages in the order they are shipped.
+            const auto& all = lang::shipped();
+            long at = 0;
+            for (std::size_t i = 0; i < all.size(); ++i)
+                if (all[i].code == s.language) at = static_cast<long>(i) + 1;
+            const long next = std::clamp<long>(at + step, 0, static_cast<long>(all.size()));
+            if (next == at) return false;
+            s.language = next == 0 ? std::string() : all[static_cast<std::size_t>(next - 1)].code;
+            return true;
+        }
     }
     return false;
 }
@@ -155,6 +184,7 @@ Context system_context(bool with_voices) {
     Context c;
     c.screen_reader = ::voice_is_screen_readers();
     c.desktop_colours = colours_in_effect(settings::Settings{});
+    c.language_at_start = lang::choice();
     if (!c.screen_reader && with_voices) c.voices = ::voice_names();
 #ifndef _WIN32
     c.start = settings::orca_start_voice();

@@ -13,7 +13,7 @@
 
 namespace options {
 
-enum class Row { verbosity, rate, pitch, volume, voice, sounds, sound_volume, colours };
+enum class Row { verbosity, rate, pitch, volume, voice, sounds, sound_volume, colours, language };
 
 // Every row, in the order the list shows them.
 const std::vector<Row>& rows();
@@ -25,10 +25,13 @@ struct Context {
     std::optional<settings::StartVoice> start;  // where the voice starts (Orca's)
     // The scheme while the player has picked none: the desktop's.
     settings::Colours desktop_colours = settings::Colours::light;
+    // The language setting this run started with ("" the desktop's): a
+    // change is used from the next start.
+    std::string language_at_start;
 };
 
 // "Verbosity: Normal.", "Speech rate: 10.", "Voice: Default.", "Sounds: On.",
-// "Colours: Dark.".
+// "Colours: Dark.", "Language: System.".
 std::string row_text(Row row, const settings::Settings& s, const Context& c);
 
 // Left (step -1) or Right (+1): the next value, kept within the row's range;

@@ -143,10 +143,9 @@ std::string to_text(const Settings& s, std::string_view previous) {
         j.erase(kLanguage);
     else
         j[kLanguage] = s.language;
-    if (s.lessons_done.empty())
-        j.erase(kLessonsDone);
-    else
-        j[kLessonsDone] = s.lessons_done;
+    // A lesson once finished stays finished: nothing here takes one away, so
+    // an empty list leaves whatever the file holds.
+    if (!s.lessons_done.empty()) j[kLessonsDone] = s.lessons_done;
     // A voice name read from a file need not be UTF-8; replaced, not thrown.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

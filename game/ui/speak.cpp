@@ -41,6 +41,14 @@ void set_voice(const VoiceParams& voice) {
     speech_platform::set_voice(voice);
 }
 
+void speech_language(const std::string& code) {
+    if (g_voice_seam) {
+        if (g_voice_seam->language) g_voice_seam->language(code);
+        return;
+    }
+    speech_platform::set_language(code);
+}
+
 std::vector<std::string> voice_names() {
     return g_voice_seam ? g_voice_seam->names : speech_platform::voice_names();
 }

@@ -28,6 +28,7 @@ void set_hush_sink(std::function<void()> sink);
 // The game's own voice (speech_platform.hpp), through the same seam.
 using VoiceParams = speech_platform::VoiceParams;
 void set_voice(const VoiceParams& voice);
+void speech_language(const std::string& code);
 std::vector<std::string> voice_names();
 bool voice_is_screen_readers();
 
@@ -36,6 +37,7 @@ bool voice_is_screen_readers();
 // Nothing restores the platform.
 struct VoiceSeam {
     std::function<void(const VoiceParams&)> applied;
+    std::function<void(const std::string&)> language;
     std::vector<std::string> names;
     bool screen_reader = false;
 };

@@ -8,6 +8,7 @@
 // cancel reaches only the messages sent on the connection that cancels.
 #include "ui/speech_platform.hpp"
 
+#include <algorithm>
 #include <libspeechd.h>
 #include <pthread.h>
 #include <signal.h>
@@ -46,7 +47,8 @@ struct Queue {
     std::condition_variable wake;
     std::deque<Item> items;
     speech_platform::VoiceParams voice;
-    unsigned voice_version = 0;     // raised by each set_voice
+    std::string language;           // speech-dispatcher's form: "pt-BR"
+    unsigned voice_version = 0;     // raised by each set_voice and set_language
     std::vector<std::string> names;  // the server's voices, once listed
     bool wanted = false;             // someone asked for them (Options)
     bool listed = false;
@@ -54,7 +56,10 @@ struct Queue {
 
 // The voice settings go to the connection that speaks, before it speaks.
 // A failure here is no reason to drop the text: the old voice says it.
-void apply_voice(SPDConnection* c, const speech_platform::VoiceParams& v, bool named_before) {
+void apply_voice(SPDConnection* c, const speech_platform::VoiceParams& v, const std::string& language,
+                 bool named_before) {
+    // First, so that a voice the player named still overrides the language's.
+    if (!language.empty()) spd_set_language(c, language.c_str());
     if (v.rate) spd_set_voice_rate(c, *v.rate);
     if (v.pitch) spd_set_voice_pitch(c, *v.pitch);
     if (v.volume) spd_set_volume(c, *v.volume);
@@ -109,6 +114,7 @@ bool deliver(SPDConnection* c, const Item& item) {
     for (;;) {
         Item item;
         speech_platform::VoiceParams voice;
+        std::string language;
         unsigned version = 0;
         bool wanted = false;
         {
@@ -117,6 +123,7 @@ bool deliver(SPDConnection* c, const Item& item) {
             item = std::move(q->items.front());
             q->items.pop_front();
             voice = q->voice;
+            language = q->language;
             version = q->voice_version;
             wanted = q->wanted;
         }
@@ -143,7 +150,7 @@ bool deliver(SPDConnection* c, const Item& item) {
                 q->listed = true;
             }
             if (applied != version) {
-                apply_voice(conn, voice, named);
+                apply_voice(conn, voice, language, named);
                 named = !voice.name.empty();
                 applied = version;
             }
@@ -188,6 +195,19 @@ void say(const std::string& text, bool interupt) {
 
 // An interrupting empty text: the worker cancels and has nothing to say.
 void hush() { say("", true); }
+
+void set_language(const std::string& code) {
+    try {
+        std::string spd = code;
+        std::replace(spd.begin(), spd.end(), '_', '-');
+        Queue* q = queue();
+        std::lock_guard lock(q->mutex);
+        if (q->language == spd) return;
+        q->language = std::move(spd);
+        if (++q->voice_version == 0) q->voice_version = 1;
+    } catch (...) {
+    }
+}
 
 void set_voice(const VoiceParams& voice) {
     try {

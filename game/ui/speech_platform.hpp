@@ -23,6 +23,11 @@ struct VoiceParams {
 };
 void set_voice(const VoiceParams& voice);
 
+// The language the game's words are in, as "es" or "pt_BR": the server picks
+// a voice that speaks it (a voice chosen by name still wins). Where a screen
+// reader speaks, its own voice settings decide.
+void set_language(const std::string& code);
+
 // The voices the speech server offers, by name; empty until it has answered
 // once (or where the voice is the screen reader's).
 std::vector<std::string> voice_names();

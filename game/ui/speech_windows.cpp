@@ -16,9 +16,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cwchar>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/utf16_windows.hpp"
 #include "ui/speech_platform.hpp"
@@ -97,8 +99,43 @@ struct VoiceQueue {
     std::condition_variable wake;
     std::deque<VoiceItem> items;
     speech_platform::VoiceParams params;
-    unsigned version = 0;  // raised by each set_voice
+    std::wstring language;  // the SAPI attribute, "Language=c0a"; empty: the system's voice
+    unsigned version = 0;  // raised by each set_voice and set_language
 };
+
+// The installed voice that speaks `attribute`'s language, if there is one.
+void pick_language_voice(ISpVoice* voice, const std::wstring& attribute) {
+    ISpObjectTokenCategory* category = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
+                                reinterpret_cast<void**>(&category))))
+        return;
+    IEnumSpObjectTokens* tokens = nullptr;
+    if (SUCCEEDED(category->SetId(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices", FALSE)) &&
+        SUCCEEDED(category->EnumTokens(attribute.c_str(), nullptr, &tokens)) && tokens) {
+        ISpObjectToken* token = nullptr;
+        if (tokens->Next(1, &token, nullptr) == S_OK && token) {
+            voice->SetVoice(token);
+            token->Release();
+        }
+        tokens->Release();
+    }
+    category->Release();
+}
+
+// SAPI names a voice's language by its locale number, in hex.
+std::wstring language_attribute(const std::string& code) {
+    static const std::pair<const char*, const wchar_t*> kLocales[] = {
+        {"en", L"en-US"}, {"es", L"es-ES"}, {"de", L"de-DE"}, {"fr", L"fr-FR"}, {"pt_BR", L"pt-BR"}};
+    for (const auto& [c, locale] : kLocales)
+        if (code == c) {
+            const LCID id = LocaleNameToLCID(locale, 0);
+            if (!id) return {};
+            wchar_t buf[32];
+            swprintf(buf, 32, L"Language=%x", static_cast<unsigned>(id));
+            return buf;
+        }
+    return {};
+}
 
 // SAPI's scales: rate -10..10, volume 0..100. Pitch and the voice by name
 // are left to the system (SAPI sets pitch only inside marked-up text).
@@ -118,6 +155,7 @@ constexpr std::size_t kMaxQueued = 32;
     for (;;) {
         VoiceItem item;
         speech_platform::VoiceParams params;
+        std::wstring language;
         unsigned version = 0;
         {
             std::unique_lock lock(q->mutex);
@@ -125,6 +163,7 @@ constexpr std::size_t kMaxQueued = 32;
             item = std::move(q->items.front());
             q->items.pop_front();
             params = q->params;
+            language = q->language;
             version = q->version;
         }
         if (!voice && !tried && com) {
@@ -135,6 +174,7 @@ constexpr std::size_t kMaxQueued = 32;
         }
         if (!voice) continue;
         if (applied != version) {
+            if (!language.empty()) pick_language_voice(voice, language);
             apply(voice, params);
             applied = version;
         }
@@ -237,6 +277,16 @@ void set_voice(const VoiceParams& voice) {
         speech_windows::VoiceQueue* q = speech_windows::voice_queue();
         std::lock_guard lock(q->mutex);
         q->params = voice;
+        if (++q->version == 0) q->version = 1;
+    } catch (...) {
+    }
+}
+
+void set_language(const std::string& code) {
+    try {
+        speech_windows::VoiceQueue* q = speech_windows::voice_queue();
+        std::lock_guard lock(q->mutex);
+        q->language = speech_windows::language_attribute(code);
         if (++q->version == 0) q->version = 1;
     } catch (...) {
     }

@@ -27,7 +27,8 @@ using Lines = std::vector<std::string>;
 using json = nlohmann::json;
 
 const Lines kDefaultRows = {"Verbosity: Normal.", "Speech rate: 0.", "Pitch: 0.",         "Volume: 100.",
-                            "Voice: Default.",    "Sounds: On.",     "Sound volume: 100.", "Colours: Light."};
+                            "Voice: Default.",    "Sounds: On.",     "Sound volume: 100.", "Colours: Light.",
+                            "Language: System."};
 
 struct Options : testing::Test {
     Mywin* win = nullptr;
@@ -156,7 +157,7 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     open_options();
     EXPECT_EQ(rows(), (Lines{"Verbosity: Brief.", "Speech rate: 10.", "Pitch: -10.", "Volume: 90.",
                              "Voice: alpha.", "Sounds: Off.", "Sound volume: 90.",
-                             "Colours: Light."}));
+                             "Colours: Light.", "Language: System."}));
 }
 
 TEST_F(Options, EnterOnSoundsListsEverySoundAndPlaysIt) {
@@ -263,7 +264,8 @@ TEST_F(Options, WithAScreenReaderTheVoiceRowsAreSetThere) {
                             "Voice: Set in your screen reader.",
                             "Sounds: On.",
                             "Sound volume: 100.",
-                            "Colours: Light."};
+                            "Colours: Light.",
+                            "Language: System."};
     EXPECT_EQ(rows(), expected);
     for (int row = 1; row <= 4; ++row)
         for (int key : {WXK_RIGHT, WXK_LEFT}) {

@@ -67,6 +67,23 @@ TEST(SettingsText, WritingKeepsTheKeysItDoesNotKnowAndReadsBack) {
     EXPECT_EQ(settings::from_text(settings::to_text(Settings{}, "not json")), Settings{});
 }
 
+TEST(SettingsText, LanguageAndLessonsDoneReadBack) {
+    Settings s;
+    s.language = "pt_BR";
+    s.lessons_done = {"01-board", "03-digits"};
+    const std::string text = settings::to_text(s);
+    EXPECT_EQ(settings::from_text(text), s);
+    // Back to the desktop's language: the key goes. A finished lesson never does.
+    s.language.clear();
+    s.lessons_done.clear();
+    const json j = json::parse(settings::to_text(s, text));
+    EXPECT_FALSE(j.contains("language"));
+    EXPECT_EQ(j["lessons_done"], json::parse(R"(["01-board", "03-digits"])"));
+    // Anything but names is passed over, and a name twice counts once.
+    EXPECT_EQ(settings::from_text(R"({"language": 4, "lessons_done": ["a", 2, "a", null, "b"]})").lessons_done,
+              (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(SettingsText, ColoursAndZoomReadBackAndOnlyTheirOwnValuesCount) {
     const struct {
         const char* text;

@@ -222,7 +222,36 @@ TEST(OptionRows, ColoursStartFromTheDesktopsAndStepBetweenTheThreeSchemes) {
             EXPECT_EQ(options::row_text(Row::colours, s, c), st.heard);
         }
     }
-    EXPECT_EQ(options::rows().back(), Row::colours);
+}
+
+TEST(OptionRows, LanguageOffersTheSystemsThenEachShippedLanguageByItsOwnName) {
+    options::Context c;  // this run started with the desktop's language
+    settings::Settings s;
+    struct Step {
+        int dir;
+        bool changed;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {-1, false, "Language: System."},
+        {1, true, "Language: English. Used from the next start."},
+        {1, true, "Language: Español. Used from the next start."},
+        {1, true, "Language: Deutsch. Used from the next start."},
+        {1, true, "Language: Français. Used from the next start."},
+        {1, true, "Language: Português do Brasil. Used from the next start."},
+        {1, false, "Language: Português do Brasil. Used from the next start."},
+    };
+    EXPECT_EQ(options::row_text(Row::language, s, c), "Language: System.");
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.heard);
+        EXPECT_EQ(options::change(Row::language, st.dir, s, c), st.changed);
+        EXPECT_EQ(options::row_text(Row::language, s, c), st.heard);
+    }
+    EXPECT_EQ(s.language, "pt_BR");
+    // Back at the language this run started with, nothing waits for a restart.
+    c.language_at_start = "pt_BR";
+    EXPECT_EQ(options::row_text(Row::language, s, c), "Language: Português do Brasil.");
+    EXPECT_EQ(options::rows().back(), Row::language);
 }
 
 }  // namespace

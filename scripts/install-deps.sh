@@ -14,6 +14,7 @@ default_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   dpkg-dev debhelper lintian
+  gettext python3 wx3.2-i18n
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 missing=()

@@ -23,7 +23,7 @@ phase "sanitized build done"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 (nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
-   expert_step_bench check_key_bench savefile_fuzz \
+   expert_step_bench check_key_bench savefile_fuzz lang_bench \
    >build/plain-build.log 2>&1
  echo $? >build/plain-build.rc) &
 plain=$!

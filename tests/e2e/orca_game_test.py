@@ -581,6 +581,9 @@ def private_env(tmp):
         "LANG": "C.UTF-8",
         "GSETTINGS_BACKEND": "memory",
     })
+    # The game alone in another language: Orca's own words stay English.
+    if os.environ.get("E2E_LANGUAGE"):
+        env["LANGUAGE"] = os.environ["E2E_LANGUAGE"]
     return env
 
 
@@ -721,7 +724,27 @@ def start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     return speech, game_p
 
 
+def run_spanish(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
+    """The desktop's language is Spanish: Orca reads the game's Spanish rows,
+    and the game speaks Spanish on the board."""
+    speech, _ = start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken)
+    hear = speech.hear
+    try:
+        hear(orca("Nueva partida.", "Orca to read the main menu in Spanish"))
+    except Failed as e:
+        raise Failed(f"the main menu did not reach Orca in Spanish: {e}") from None
+    key("Return")
+    hear(orca("5x5", "Enter on Nueva partida. to open the board-size list"))
+    key("Tab")
+    hear(orca("¡Jugar!", "Tab to the size dialog's button, in Spanish"))
+    key("space")
+    hear(game("5x5, Medio.", "the new game's size and level, in Spanish"))
+    stack.unwatch("the game")
+
+
 def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
+    if os.environ.get("E2E_LANGUAGE") == "es":
+        return run_spanish(stack, tmp, game_exe, speechd_script, speech_dir, spoken)
     saves = os.path.join(tmp, "saves")
     os.makedirs(saves)
     speech, game_p = start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken)

@@ -2,6 +2,7 @@
 // What choosing and loading a catalog adds to the game's start: lang::start
 // for each shipped language, and a first lookup through it.
 // Usage: lang_bench [ROUNDS]
+//        lang_bench --which   (the language the desktop's settings choose)
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "lang/lang.hpp"
@@ -17,6 +19,10 @@
 int main(int argc, char** argv) {
     wxInitializer init;  // the toolkit's base, as the game has it when it starts
     if (!init.IsOk()) return 1;
+    if (argc > 1 && std::string(argv[1]) == "--which") {
+        std::printf("%s\n", lang::start("").c_str());
+        return 0;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     int status = 0;
     for (const lang::Language& l : lang::shipped()) {

@@ -10,7 +10,7 @@ start=$SECONDS
 phase() { echo "[windows.sh] $1 after $((SECONDS - start)) s" >&2; }
 
 packages=(
-  cmake make python3 dpkg-dev xz-utils
+  cmake make python3 dpkg-dev xz-utils gettext
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev libz-mingw-w64-dev
   wine wine64 nsis

@@ -13,6 +13,9 @@ cd "$(dirname "$0")/.."
 start=$SECONDS
 phase() { echo "[test.sh] $1 after $((SECONDS - start)) s" >&2; }
 bash scripts/install-deps.sh || exit 1
+# English, whatever the desktop speaks: the tests hear the game's own words.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C
 phase "packages in place"
 jobs=$(nproc)
 status=0

@@ -42,10 +42,7 @@ void set_voice(const VoiceParams& voice) {
 }
 
 void speech_language(const std::string& code) {
-    if (g_voice_seam) {
-        if (g_voice_seam->language) g_voice_seam->language(code);
-        return;
-    }
+    if (g_voice_seam) return;
     speech_platform::set_language(code);
 }
 

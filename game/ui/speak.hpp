@@ -37,7 +37,6 @@ bool voice_is_screen_readers();
 // Nothing restores the platform.
 struct VoiceSeam {
     std::function<void(const VoiceParams&)> applied;
-    std::function<void(const std::string&)> language;
     std::vector<std::string> names;
     bool screen_reader = false;
 };

@@ -5,6 +5,7 @@
 // sounds cannot be heard.
 #include <wx/grid.h>
 
+#include "lang/tr.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
@@ -41,6 +42,7 @@ void Mywin::edge() {
     // A key held at the edge repeats: each "Edge." cuts off the one before
     // instead of queueing behind it, as a sound would.
     if (edge_said) hush();
-    speak("Edge.");
+    // TRANSLATORS: an arrow key was pressed at the edge of the board.
+    speak(tr("Edge."));
     edge_said = true;
 }

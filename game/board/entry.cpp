@@ -2,13 +2,13 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
-#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "board/entry_number.hpp"
 #include "board/solve_words.hpp"
+#include "lang/tr.hpp"
 #include "numora/runs.hpp"
 #include "savefile/autosave.hpp"
 #include "settings/settings.hpp"
@@ -21,6 +21,33 @@ namespace {
 
 bool brief() { return settings::current().verbosity == settings::Verbosity::brief; }
 
+// The digit typed, as a word a voice says in full.
+std::string digit_word(numora::Number n) {
+    switch (n) {
+        case 1:
+            // TRANSLATORS: the digits 1 to 9 as words, said when one is typed.
+            return trc("digit typed", "one");
+        case 2:
+            return trc("digit typed", "two");
+        case 3:
+            return trc("digit typed", "three");
+        case 4:
+            return trc("digit typed", "four");
+        case 5:
+            return trc("digit typed", "five");
+        case 6:
+            return trc("digit typed", "six");
+        case 7:
+            return trc("digit typed", "seven");
+        case 8:
+            return trc("digit typed", "eight");
+        case 9:
+            return trc("digit typed", "nine");
+        default:
+            return std::to_string(n);
+    }
+}
+
 }  // namespace
 
 bool Mywin::is_valid() {
@@ -29,18 +56,16 @@ bool Mywin::is_valid() {
     // from a terminal.
     std::cout << '[' << x << ", " << y << ']' << std::endl;
     if (kak->is_entry(x, y)) return true;
-    speak("You can't change this number.");
+    speak(tr("You can't change this number."));
     return false;
 }
 
 void Mywin::digit(numora::Number n) {
-    static const std::array<const char*, 10> words = {
-        "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     if (!is_valid()) return;
     // The word comes first: the player hears the key was taken before the
     // board changes, and before a congratulation can cover it. Brief says
     // the digit as a digit, the shortest a voice has for it.
-    speak(brief() ? std::to_string(n) : std::string(words[n]));
+    speak(brief() ? std::to_string(n) : digit_word(n));
     place(n);
 }
 
@@ -56,8 +81,8 @@ void Mywin::nine(wxCommandEvent&) { digit(9); }
 
 void Mywin::customval(wxCommandEvent&) {
     if (!is_valid()) return;
-    const std::optional<numora::Number> n =
-        parse_number(ask("Enter the number you wish to place.", "", false, this).utf8_string());
+    const std::optional<numora::Number> n = parse_number(
+        ask(wxString::FromUTF8(tr("Enter the number you wish to place.")), "", false, this).utf8_string());
     // Back from the prompt, the player hears where they are again, then
     // what became of the number.
     if (!n) {
@@ -65,8 +90,10 @@ void Mywin::customval(wxCommandEvent&) {
         return;
     }
     if (*n < 1) {
-        wxMessageBox("You must enter a positive number that is greater than 0.", "oops",
-                     wxOK | wxICON_INFORMATION);
+        const std::string why = tr("You must enter a positive number that is greater than 0.");
+        // TRANSLATORS: the title of the box telling a typed number is refused.
+        const std::string title = trc("title of a message box", "oops");
+        wxMessageBox(wxString::FromUTF8(why), wxString::FromUTF8(title), wxOK | wxICON_INFORMATION);
         say_square();
         return;
     }
@@ -100,11 +127,11 @@ void Mywin::backspace(wxCommandEvent&) {
     numora::Cell& cell = (*board)[x][y];
     // Before the entry-square test, so an emptied fixed cell says this too.
     if (const auto* n = std::get_if<numora::Number>(&cell); n && *n == 0) {
-        speak("Nothing to clear.");
+        speak(tr("Nothing to clear."));
         return;
     }
     if (!kak->is_entry(x, y)) {
-        speak("You can not clear this square.");
+        speak(tr("You can not clear this square."));
         return;
     }
     const board::Snapshot before = snapshot();
@@ -113,7 +140,12 @@ void Mywin::backspace(wxCommandEvent&) {
     marks.cleared(*board, {x, y}, was);
     grid->SetCellValue(y, x, "");
     Refresh();
-    speak(brief() ? "cleared" : "cleared.");
+    if (brief())
+        // TRANSLATORS: a square was emptied, said in the shortest way.
+        speak(trc("square emptied, brief", "cleared"));
+    else
+        // TRANSLATORS: a square was emptied.
+        speak(tr("cleared."));
     record(before, numora::Pos{x, y});
 }
 
@@ -128,7 +160,10 @@ bool Mywin::complete() {
     // Counted before the box: a window closed while it is up keeps the solve.
     const std::string line = count_solve();
     sound::play(sound::Earcon::solved);
-    wxMessageBox("You completed the board! What a genius!", "Oh, wow!", wxOK | wxICON_INFORMATION);
+    const std::string praise = tr("You completed the board! What a genius!");
+    // TRANSLATORS: the title of the box telling the board is solved.
+    const std::string title = trc("title of a message box", "Oh, wow!");
+    wxMessageBox(wxString::FromUTF8(praise), wxString::FromUTF8(title), wxOK | wxICON_INFORMATION);
     speak(line);
     gohome(0);
     return true;

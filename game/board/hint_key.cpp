@@ -7,6 +7,7 @@
 
 #include "board/hint_words.hpp"
 #include "board/solve_words.hpp"
+#include "lang/tr.hpp"
 #include "numora/deduce.hpp"
 #include "numora/runs.hpp"
 #include "shell/mywin.hpp"
@@ -35,7 +36,9 @@ void Mywin::hint(wxCommandEvent&) {
     const auto empty = [&](const numora::Pos& p) { return at(*board, p) == 0; };
     const bool full = std::none_of(kak->entry_squares.begin(), kak->entry_squares.end(), empty);
     if (!answer_board) {
-        speak(full ? "The board is full: K finds what is wrong." : "No hint for this board.");
+        // TRANSLATORS: H has no hint as every square is filled; K is the key
+        // that checks the board: a key letter, not to be translated.
+        speak(full ? tr("The board is full: K finds what is wrong.") : tr("No hint for this board."));
         return;
     }
     ++hints_used;  // counted with the solve: a hint-free solve sets the best time
@@ -45,7 +48,7 @@ void Mywin::hint(wxCommandEvent&) {
     if (!c.wrong.empty()) {
         sound::play(sound::Earcon::hint);
         go_to(c.wrong.front());
-        speak("This square is wrong.");
+        speak(tr("This square is wrong."));
         return;
     }
     // So would candidates without the answer: the steps start from them.
@@ -55,7 +58,9 @@ void Mywin::hint(wxCommandEvent&) {
         if (want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
             sound::play(sound::Earcon::hint);
             go_to(m.at);
-            speak("The candidates here leave out the answer.");
+            // TRANSLATORS: the digits pencilled in this square do not include the
+            // one it must hold.
+            speak(tr("The candidates here leave out the answer."));
             return;
         }
     }
@@ -73,7 +78,10 @@ void Mywin::hint(wxCommandEvent&) {
         const auto left = static_cast<numora::DigitSet>((had ? had : 0x1ff) & ~step->removed);
         marks.set(step->at, left);
         grid->Refresh();
-        speak(board::explain(*step) + " Candidates " + board::digits_text(left) + ".");
+        // TRANSLATORS: {hint} is a hint that rules digits out, "Not 1 or 2:
+        // ..."; {digits} the candidates this square is left with, "3 4 5".
+        speak(fill(tr("{hint} Candidates {digits}."),
+                   {{"hint", board::explain(*step)}, {"digits", board::digits_text(left)}}));
         record(before, step->at);
         return;
     }
@@ -82,8 +90,11 @@ void Mywin::hint(wxCommandEvent&) {
         if (empty(p)) {
             sound::play(sound::Earcon::hint);
             go_to(p);
-            speak("Must be " + std::to_string(at(*answer_board, p)) + ": no simple rule gets there from here.");
+            // TRANSLATORS: a hint with no reason to give: {digit} is what this
+            // square must be.
+            speak(fill(tr("Must be {digit}: no simple rule gets there from here."),
+                       {{"digit", at(*answer_board, p)}}));
             return;
         }
-    speak("The board is full: K finds what is wrong.");
+    speak(tr("The board is full: K finds what is wrong."));
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "lang/tr.hpp"
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
@@ -41,5 +42,7 @@ void Mywin::numb(wxCommandEvent&) {
     const numora::Board& b = *board;
     for (const numora::Pos& p : kak->entry_squares)
         if (b[p[0]][p[1]] == numora::Cell{numora::Number{0}}) ++count;
-    speak("There are " + std::to_string(count) + " empty squares.");
+    // TRANSLATORS: {count} is how many squares are still to fill (English
+    // says "squares" even for one).
+    speak(fill(tr("There are {count} empty squares."), {{"count", count}}));
 }

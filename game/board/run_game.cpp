@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "board/board_renderer.hpp"
+#include "lang/tr.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "ui/accessible.hpp"
@@ -75,10 +76,14 @@ void Mywin::run_game(numora::Pos start) {
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The window's own name, for code that looks it up; the player hears the
+    // one exposed below.
     auto* g = new wxGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "Game board");
     g->CreateGrid(static_cast<int>(b[0].size()), static_cast<int>(b.size()));
-    expose_name(g, "Game board");
-    expose_name(g->GetGridWindow(), "Game board");
+    // TRANSLATORS: what the screen reader calls the board of squares.
+    const wxString name = wxString::FromUTF8(tr("Game board"));
+    expose_name(g, name);
+    expose_name(g->GetGridWindow(), name);
     g->HideRowLabels();
     g->HideColLabels();
     for (std::size_t x = 0; x < b.size(); ++x)

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "board/solve_words.hpp"
+#include "lang/tr.hpp"
 #include "numora/runs.hpp"
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
@@ -39,7 +40,7 @@ void Mywin::check(wxCommandEvent&) {
     speak(board::check_text(numora::check_board(*board, one)));
     // By the rules alone nothing may be wrong yet on a board that can never
     // be finished: the solver has shown it, and the player should know.
-    if (answer->decided && answer->count == 0) speak("This board has no solution.");
+    if (answer->decided && answer->count == 0) speak(tr("This board has no solution."));
 }
 
 namespace {
@@ -47,8 +48,9 @@ namespace {
 // Candidates belong to the empty entry squares; the text says why a square
 // takes none, or is empty when it takes them.
 std::string refusal(const numora::Numora& kak, const numora::Board& b, numora::Pos p) {
-    if (!kak.is_entry(p[0], p[1])) return "You can't mark this square.";
-    if (std::get<numora::Number>(b[p[0]][p[1]]) != 0) return "This square is filled.";
+    // TRANSLATORS: candidates (pencil marks) go in squares the player fills only.
+    if (!kak.is_entry(p[0], p[1])) return tr("You can't mark this square.");
+    if (std::get<numora::Number>(b[p[0]][p[1]]) != 0) return tr("This square is filled.");
     return "";
 }
 
@@ -67,7 +69,12 @@ void Mywin::candidate(wxCommandEvent& event) {
     const board::Snapshot before = snapshot();
     marks.set(p, marks.at(p) ^ bit);
     grid->Refresh();
-    speak("Candidate " + std::to_string(d) + (had ? " removed." : " added."));
+    if (had)
+        // TRANSLATORS: {digit} was taken out of this square's pencil marks.
+        speak(fill(tr("Candidate {digit} removed."), {{"digit", d}}));
+    else
+        // TRANSLATORS: {digit} was pencilled into this square.
+        speak(fill(tr("Candidate {digit} added."), {{"digit", d}}));
     record(before, p);
 }
 
@@ -81,7 +88,9 @@ void Mywin::mark(wxCommandEvent&) {
     const board::Snapshot before = snapshot();
     marks.set(p, allowed);
     grid->Refresh();
-    speak(allowed ? "Candidates " + board::digits_text(allowed) + "." : std::string("No candidates fit."));
+    // TRANSLATORS: {digits} are the candidates pencilled into this square, "1 3 9".
+    speak(allowed ? fill(tr("Candidates {digits}."), {{"digits", board::digits_text(allowed)}})
+                  : tr("No candidates fit."));
     record(before, p);
 }
 
@@ -95,6 +104,8 @@ void Mywin::mark_all(wxCommandEvent&) {
         marked += allowed != 0;
     }
     grid->Refresh();
-    speak("Candidates marked in " + std::to_string(marked) + (marked == 1 ? " square." : " squares."));
+    // TRANSLATORS: Ctrl+M pencilled candidates into {count} squares.
+    speak(fill(trn("Candidates marked in {count} square.", "Candidates marked in {count} squares.", marked),
+               {{"count", marked}}));
     record(before, std::nullopt);  // one step, and the cursor stays
 }

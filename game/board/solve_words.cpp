@@ -3,6 +3,9 @@
 
 #include <bit>
 
+#include "board/list_words.hpp"
+#include "lang/tr.hpp"
+
 namespace board {
 
 namespace {
@@ -11,50 +14,96 @@ using numora::Dir;
 using numora::DigitSet;
 
 std::string run_name(const numora::RunRef& r) {
-    return std::string(r.dir == Dir::across ? "Across " : "Down ") + std::to_string(r.sum) + " in " +
-           std::to_string(r.cells.size());
-}
-
-std::string times_text(int times) {
-    switch (times) {
-        case 2: return "twice";
-        case 3: return "three times";
-        default: return std::to_string(times) + " times";
-    }
+    if (r.dir == Dir::across)
+        // TRANSLATORS: a run of squares going across, named by its sum and its
+        // number of squares, at the start of a sentence: "Across 23 in 3".
+        return fill(tr("Across {sum} in {length}"),
+                    {{"sum", r.sum}, {"length", static_cast<long>(r.cells.size())}});
+    // TRANSLATORS: a run of squares going down, named by its sum and its
+    // number of squares, at the start of a sentence: "Down 16 in 2".
+    return fill(tr("Down {sum} in {length}"),
+                {{"sum", r.sum}, {"length", static_cast<long>(r.cells.size())}});
 }
 
 // "9", "8 and 9", "7, 8 and 9".
 std::string and_list(DigitSet set) {
-    std::vector<int> d;
+    std::vector<std::string> d;
     for (int i = 1; i <= 9; ++i)
-        if (set & (1u << (i - 1))) d.push_back(i);
-    std::string s;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        if (i) s += i + 1 == d.size() ? " and " : ", ";
-        s += std::to_string(d[i]);
-    }
-    return s;
+        if (set & (1u << (i - 1))) d.push_back(std::to_string(i));
+    // TRANSLATORS: joins a list, e.g. "1, 2" and "3" into "1, 2, 3"; {rest}
+    // is the list so far, {next} the item after it.
+    return join(d, trc("list separator", "{rest}, {next}"),
+                // TRANSLATORS: the last join of a list: "7, 8" and "9" into
+                // "7, 8 and 9".
+                trc("list, last two", "{rest} and {last}"));
 }
 
 // One run's combinations given what is placed in it.
 std::string run_combinations_text(const numora::Board& b, const numora::RunRef& r) {
     const std::vector<DigitSet> sets = numora::run_combinations(b, r);
-    std::string s = run_name(r) + ": ";
-    if (sets.empty()) return s + "none fits.";
+    const std::string run = run_name(r);
+    if (sets.empty())
+        // TRANSLATORS: {run} is a run such as "Across 23 in 3" that no
+        // combination of digits can make.
+        return fill(tr("{run}: none fits."), {{"run", run}});
     // More than four is too many to hold in one's head: the count, and what
     // they all share, which is what a solver reasons with.
     if (sets.size() > 4) {
         DigitSet common = numora::DigitSet(0x1ff);
         for (DigitSet set : sets) common &= set;
-        s += std::to_string(sets.size()) + " combinations";
-        if (common) s += ", all with " + and_list(common);
-        return s + ".";
+        if (common)
+            return fill(
+                // TRANSLATORS: {run} is a run such as "Across 30 in 5"; {count} how
+                // many combinations make it, always more than four; {digits} the
+                // digits all of them have, "8 and 9".
+                tr("{run}: {count} combinations, all with {digits}."),
+                {{"run", run}, {"count", static_cast<long>(sets.size())}, {"digits", and_list(common)}});
+        // TRANSLATORS: {run} is a run such as "Across 30 in 5"; {count} how
+        // many combinations make it, always more than four.
+        return fill(tr("{run}: {count} combinations."),
+                    {{"run", run}, {"count", static_cast<long>(sets.size())}});
     }
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        if (i) s += ", or ";
-        s += digits_text(sets[i]);
+    std::vector<std::string> each;
+    for (DigitSet set : sets) each.push_back(digits_text(set));
+    // TRANSLATORS: joins the combinations of a run, each its digits such as
+    // "6 8 9": "6 8 9" and "7 8 9" into "6 8 9, or 7 8 9".
+    const std::string either = trc("list of combinations", "{rest}, or {next}");
+    // TRANSLATORS: {run} is a run such as "Across 23 in 3"; {combinations} the
+    // ways to make it, "6 8 9, or 7 8 9".
+    return fill(tr("{run}: {combinations}."), {{"run", run}, {"combinations", join(each, either, either)}});
+}
+
+// What the squares of a run add up to so far.
+std::string run_state(const numora::RunRef& r, const numora::RunState& st) {
+    if (st.empty == 0) {
+        if (st.placed_sum == r.sum)
+            // TRANSLATORS: a run is full and its digits make its sum.
+            return tr("Adds up.");
+        // TRANSLATORS: a run is full and its digits make {sum}, not its own sum.
+        return fill(tr("Adds up to {sum}."), {{"sum", st.placed_sum}});
     }
-    return s + ".";
+    if (st.placed_sum <= r.sum)
+        // TRANSLATORS: {sum} is what a run still needs, in {length} empty squares.
+        return fill(tr("{sum} left in {length}."), {{"sum", r.sum - st.placed_sum}, {"length", st.empty}});
+    // TRANSLATORS: {over} is how much a run's digits go past its sum; {count}
+    // how many of its squares are empty.
+    return fill(trn("{over} over, {count} square empty.", "{over} over, {count} squares empty.", st.empty),
+                {{"over", st.placed_sum - r.sum}, {"count", st.empty}});
+}
+
+// "9 twice.": a digit a run holds more than once.
+std::string repeat_text(numora::Number digit, int times) {
+    switch (times) {
+        case 2:
+            // TRANSLATORS: {digit} stands twice in a run.
+            return fill(tr("{digit} twice."), {{"digit", digit}});
+        case 3:
+            // TRANSLATORS: {digit} stands three times in a run.
+            return fill(tr("{digit} three times."), {{"digit", digit}});
+        default:
+            // TRANSLATORS: {digit} stands {times} times in a run, four or more.
+            return fill(tr("{digit} {times} times."), {{"digit", digit}, {"times", times}});
+    }
 }
 
 }  // namespace
@@ -71,24 +120,21 @@ std::string digits_text(DigitSet set) {
 
 std::string run_text(const numora::Board& b, numora::Pos p, Dir d) {
     const std::optional<numora::RunRef> r = numora::run_at(b, p, d);
-    if (!r) return d == Dir::across ? "No across run here." : "No down run here.";
-    std::string s = run_name(*r) + ": ";
-    for (std::size_t i = 0; i < r->cells.size(); ++i) {
-        if (i) s += ", ";
-        const numora::Number v = std::get<numora::Number>(b[r->cells[i][0]][r->cells[i][1]]);
-        s += v == 0 ? std::string("empty") : std::to_string(v);
+    if (!r) return d == Dir::across ? tr("No across run here.") : tr("No down run here.");
+    std::vector<std::string> squares;
+    for (const numora::Pos& c : r->cells) {
+        const numora::Number v = std::get<numora::Number>(b[c[0]][c[1]]);
+        // TRANSLATORS: what an empty square holds, said alone.
+        squares.push_back(v == 0 ? trc("a square's content", "empty") : std::to_string(v));
     }
+    const std::string sep = trc("list separator", "{rest}, {next}");
+    std::string s =
+        // TRANSLATORS: {run} is a run such as "Across 23 in 3"; {squares} what its
+        // squares hold in turn, "9, empty, empty".
+        fill(tr("{run}: {squares}."), {{"run", run_name(*r)}, {"squares", join(squares, sep, sep)}});
     const numora::RunState st = numora::run_state(b, *r);
-    if (st.empty == 0) {
-        s += st.placed_sum == r->sum ? ". Adds up." : ". Adds up to " + std::to_string(st.placed_sum) + ".";
-    } else if (st.placed_sum <= r->sum) {
-        s += ". " + std::to_string(r->sum - st.placed_sum) + " left in " + std::to_string(st.empty) + ".";
-    } else {
-        s += ". " + std::to_string(st.placed_sum - r->sum) + " over, " + std::to_string(st.empty) +
-             (st.empty == 1 ? " square" : " squares") + " empty.";
-    }
-    for (std::size_t i = 0; i < st.repeated.size(); ++i)
-        s += " " + std::to_string(st.repeated[i]) + " " + times_text(st.times[i]) + ".";
+    s += " " + run_state(*r, st);
+    for (std::size_t i = 0; i < st.repeated.size(); ++i) s += " " + repeat_text(st.repeated[i], st.times[i]);
     return s;
 }
 
@@ -99,40 +145,73 @@ std::string combinations_text(const numora::Board& b, numora::Pos p) {
             if (!s.empty()) s += ' ';
             s += run_combinations_text(b, *r);
         }
-    return s.empty() ? "No runs here." : s;
+    return s.empty() ? tr("No runs here.") : s;
 }
 
 std::string check_text(const numora::Check& c) {
     if (c.wrong.empty())
-        return "No mistakes. " + std::to_string(c.empty) + (c.empty == 1 ? " square" : " squares") + " empty.";
+        // TRANSLATORS: K finds no wrong digit; {count} squares are still empty.
+        return fill(trn("No mistakes. {count} square empty.", "No mistakes. {count} squares empty.", c.empty),
+                    {{"count", c.empty}});
     constexpr std::size_t named = 5;
-    std::string s = std::to_string(c.wrong.size()) + (c.wrong.size() == 1 ? " mistake: " : " mistakes: ");
-    for (std::size_t i = 0; i < c.wrong.size() && i < named; ++i) {
-        if (i) s += ", ";
-        s += numora::position_text(c.wrong[i][0], c.wrong[i][1]);
-    }
-    if (c.wrong.size() > named) s += ", and " + std::to_string(c.wrong.size() - named) + " more";
-    return s + ".";
+    std::vector<std::string> squares;
+    for (std::size_t i = 0; i < c.wrong.size() && i < named; ++i)
+        squares.push_back(numora::position_text(c.wrong[i][0], c.wrong[i][1]));
+    const std::string sep = trc("list separator", "{rest}, {next}");
+    std::string list = join(squares, sep, sep);
+    if (c.wrong.size() > named)
+        // TRANSLATORS: {squares} are the first five wrong squares by column and
+        // row, "4 5, 7 3, 1 2, 6 6, 2 8"; {more} how many more are wrong.
+        list = fill(tr("{squares}, and {more} more"),
+                    {{"squares", list}, {"more", static_cast<long>(c.wrong.size() - named)}});
+    const long wrong = static_cast<long>(c.wrong.size());
+    // TRANSLATORS: {count} is how many squares are wrong; {squares} which, by
+    // column and row, "4 5, 7 3".
+    return fill(trn("{count} mistake: {squares}.", "{count} mistakes: {squares}.", wrong),
+                {{"count", wrong}, {"squares", list}});
 }
 
 std::string warning_text(const numora::Warning& w) {
     switch (w.kind) {
-        case numora::Warning::repeat_across: return "Already in the across run.";
-        case numora::Warning::repeat_down: return "Already in the down run.";
-        case numora::Warning::sum_across: return "Across adds up to " + std::to_string(w.sum) + ".";
-        case numora::Warning::sum_down: return "Down adds up to " + std::to_string(w.sum) + ".";
+        case numora::Warning::repeat_across:
+            // TRANSLATORS: the digit just placed stands elsewhere in its across run.
+            return tr("Already in the across run.");
+        case numora::Warning::repeat_down:
+            // TRANSLATORS: the digit just placed stands elsewhere in its down run.
+            return tr("Already in the down run.");
+        case numora::Warning::sum_across:
+            // TRANSLATORS: the across run is full and makes {sum}, not its own sum.
+            return fill(tr("Across adds up to {sum}."), {{"sum", w.sum}});
+        case numora::Warning::sum_down:
+            // TRANSLATORS: the down run is full and makes {sum}, not its own sum.
+            return fill(tr("Down adds up to {sum}."), {{"sum", w.sum}});
         case numora::Warning::no_combination_across:
-            return "Across " + std::to_string(w.sum) + " in " + std::to_string(w.length) +
-                   " has no combination with " + and_list(w.placed) + ".";
+            // TRANSLATORS: "Across 10 in 3": a run by its sum and number of
+            // squares; {digits} are digits placed in it, "1 and 2".
+            return fill(tr("Across {sum} in {length} has no combination with {digits}."),
+                        {{"sum", w.sum}, {"length", w.length}, {"digits", and_list(w.placed)}});
         case numora::Warning::no_combination_down:
-            return "Down " + std::to_string(w.sum) + " in " + std::to_string(w.length) +
-                   " has no combination with " + and_list(w.placed) + ".";
-        case numora::Warning::not_digit: return std::to_string(w.value) + " is not a digit from 1 to 9.";
+            // TRANSLATORS: "Down 10 in 3": a run by its sum and number of
+            // squares; {digits} are digits placed in it, "1 and 2".
+            return fill(tr("Down {sum} in {length} has no combination with {digits}."),
+                        {{"sum", w.sum}, {"length", w.length}, {"digits", and_list(w.placed)}});
+        case numora::Warning::not_digit:
+            // TRANSLATORS: {number} is a number typed into a square, such as 12.
+            return fill(tr("{number} is not a digit from 1 to 9."), {{"number", w.value}});
         case numora::Warning::none: break;
     }
     return "";
 }
 
-std::string candidates_suffix(DigitSet set) { return set ? ", candidates " + digits_text(set) : ""; }
+std::string with_candidates(const std::string& said, DigitSet set) {
+    if (!set) return said;
+    // TRANSLATORS: {said} is what an empty square says, "3 4, entry square: 0"
+    // or "empty"; {digits} the candidates pencilled in it, "1 3".
+    return fill(tr("{said}, candidates {digits}"), {{"said", said}, {"digits", digits_text(set)}});
+}
+
+std::string candidates_suffix(DigitSet set) {
+    return with_candidates("", set);
+}
 
 }  // namespace board

@@ -29,6 +29,10 @@ std::string check_text(const numora::Check& c);
 // placement breaks no rule.
 std::string warning_text(const numora::Warning& w);
 
+// What an empty square says with its candidates: "empty, candidates 1 3",
+// or `said` alone when it has none.
+std::string with_candidates(const std::string& said, numora::DigitSet set);
+
 // What an empty square's announcement gains: ", candidates 1 3", or "".
 std::string candidates_suffix(numora::DigitSet set);
 

@@ -3,6 +3,7 @@
 // Ctrl+Shift+Z do it again; the player hears which, then the square.
 #include <wx/grid.h>
 
+#include "lang/tr.hpp"
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
@@ -27,7 +28,7 @@ void Mywin::redo(wxCommandEvent&) {
 
 void Mywin::replay(std::optional<board::Step> step, bool forward) {
     if (!step) {
-        speak(forward ? "Nothing to redo." : "Nothing to undo.");
+        speak(forward ? tr("Nothing to redo.") : tr("Nothing to undo."));
         return;
     }
     board::apply(*step, forward, *board, marks);
@@ -42,7 +43,9 @@ void Mywin::replay(std::optional<board::Step> step, bool forward) {
     autosave();
     // Only a board kept solved in a saved file can come back solved.
     if (complete()) return;
-    speak(forward ? "Redone." : "Undone.");
+    // TRANSLATORS: the last change to the board was done again (Redone) or
+    // taken back (Undone).
+    speak(forward ? tr("Redone.") : tr("Undone."));
     if (step->square)
         go_to(*step->square);
     else

@@ -4,6 +4,7 @@
 // every verbosity, for the player who moves in Brief.
 #include <wx/grid.h>
 
+#include "lang/tr.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
@@ -22,7 +23,8 @@ void Mywin::verbosity(wxCommandEvent&) {
             s.verbosity = Verbosity::normal;
             break;
     }
-    speak("Verbosity: " + settings::verbosity_name(s.verbosity) + ".");
+    // TRANSLATORS: {level} is how much a move says: "Normal", "Brief" or "Detailed".
+    speak(fill(tr("Verbosity: {level}."), {{"level", settings::verbosity_name(s.verbosity)}}));
     // Kept when it can be; the player is in a game, not in Options, so a
     // folder that refuses it is told of on leaving Options only.
     settings::save();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/board_renderer.hpp"
+#include "lang/tr.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "ui/look.hpp"
@@ -18,12 +19,26 @@
 namespace {
 
 std::string zoom_words(int level) {
+    std::string factor;
     switch (level) {
-        case 1: return "Zoom 1.5 times.";
-        case 2: return "Zoom 2 times.";
-        case 3: return "Zoom 3 times.";
-        default: return "Zoom to fit.";
+        case 1:
+            // TRANSLATORS: one and a half, as a zoom factor: written with the
+            // decimal mark of your language.
+            factor = trc("zoom factor", "1.5");
+            break;
+        case 2:
+            factor = "2";
+            break;
+        case 3:
+            factor = "3";
+            break;
+        default:
+            // TRANSLATORS: the board's cells as large as the window shows them all.
+            return tr("Zoom to fit.");
     }
+    // TRANSLATORS: the board's cells are drawn {factor} times larger than
+    // to fit the window: "1.5", "2", "3".
+    return fill(tr("Zoom {factor} times."), {{"factor", factor}});
 }
 
 }  // namespace

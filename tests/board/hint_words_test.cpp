@@ -269,3 +269,11 @@ TEST(HintWords, TheSavedExpertPositionNeedsAnAreaSum) {
     ASSERT_TRUE(plain);
     EXPECT_LT(plain->level, Level::expert);
 }
+
+// "is" and "are" follow how many digits there are, so the language's plural
+// rule can choose; the reasons join as a list.
+TEST(HintWords, ManyDigitsAlreadyPlacedAreSaidAsMany) {
+    const Step s = step(Technique::run_combinations, {2, 2}, set({1, 3}), set({2, 4, 5, 6, 7, 8, 9}),
+                        {{down(2, 0, 9, 3), {set({1, 3, 5})}, set({1, 3})}});
+    EXPECT_EQ(board::explain(s), "Not 1 or 3: 1 and 3 are already in the down run.");
+}

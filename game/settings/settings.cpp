@@ -143,10 +143,14 @@ std::string to_text(const Settings& s, std::string_view previous) {
         j.erase(kLanguage);
     else
         j[kLanguage] = s.language;
-    if (s.lessons_done.empty())
-        j.erase(kLessonsDone);
-    else
-        j[kLessonsDone] = s.lessons_done;
+    // Written only when it changed: a list this reader can not take (from a
+    // later version, say) stays as it was while no lesson has been done.
+    if (s.lessons_done != from_text(previous).lessons_done) {
+        if (s.lessons_done.empty())
+            j.erase(kLessonsDone);
+        else
+            j[kLessonsDone] = s.lessons_done;
+    }
     // A voice name read from a file need not be UTF-8; replaced, not thrown.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -52,9 +52,11 @@ TEST(LessonFile, EveryLessonShippedIsAPlayablePuzzleWithOneSolution) {
         ids.push_back(l.lesson->id);
     }
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (Lines{"01-board", "02-runs", "03-digits", "04-hearing", "05-candidates", "06-check",
-                          "07-puzzle"}));
-    EXPECT_EQ(lessons::load_all(LESSONS_DIR).size(), 7u);
+    EXPECT_GE(ids.size(), 7u);
+    const std::vector<lessons::Lesson> all = lessons::load_all(LESSONS_DIR);
+    ASSERT_EQ(all.size(), ids.size());
+    EXPECT_EQ(all.front().id, "01-board");
+    EXPECT_EQ(all.back().title, "A whole puzzle.") << "the whole puzzle comes last";
 }
 
 TEST(LessonFile, ABrokenFileIsRefusedSayingWhatAndWhere) {

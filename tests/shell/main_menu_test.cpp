@@ -175,7 +175,7 @@ TEST_F(MainMenu, ClosingTheWindowEndsWithoutAQuestion) {
 TEST_F(MainMenu, ExitEndsTheProgramWithSuccess) {
     EXPECT_EXIT(
         {
-            for (int i = 0; i < 5; ++i) gt::press(WXK_DOWN);
+            for (int i = 0; i < 6; ++i) gt::press(WXK_DOWN);
             gt::press(WXK_RETURN);
             gt::pump(500);
             std::_Exit(3);  // reached only if Exit. did nothing

@@ -39,7 +39,8 @@ std::string text_at(const json& j, const char* key, const std::string& where, bo
 }
 
 bool is_digits(std::string_view s) {
-    return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() <= 2 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "#" blank, "." an empty entry square, "1".."9" an entry square holding that
@@ -56,10 +57,12 @@ numora::Cell cell_of(const std::string& token, const std::string& where) {
         std::size_t end = i;
         while (end < token.size() && token[end] >= '0' && token[end] <= '9') ++end;
         const std::string sum = token.substr(i, end - i);
-        if ((kind != 'a' && kind != 'd') || !is_digits(sum) || std::stoi(sum) < 1 || (kind == 'a' ? across : down))
-            refuse(where, "\"" + token +
-                              "\" is not a cell: \"#\" blank, \".\" empty, a digit, or a clue such as \"d10\", "
-                              "\"a4\" or \"d10a4\".");
+        if ((kind != 'a' && kind != 'd') || !is_digits(sum) || std::stoi(sum) < 1 ||
+            (kind == 'a' ? across : down))
+            refuse(where,
+                   "\"" + token +
+                       "\" is not a cell: \"#\" blank, \".\" empty, a digit, or a clue such as \"d10\", "
+                       "\"a4\" or \"d10a4\".");
         (kind == 'a' ? clue.h : clue.v) = std::stoi(sum);
         (kind == 'a' ? across : down) = true;
         i = end;
@@ -81,8 +84,8 @@ numora::Board board_of(const json& j) {
         std::vector<std::string> tokens;
         for (std::string t; cells >> t;) tokens.push_back(t);
         if (tokens.size() != n)
-            refuse(where, "has " + std::to_string(tokens.size()) + " cells; the board is " + std::to_string(n) +
-                              " by " + std::to_string(n) + ".");
+            refuse(where, "has " + std::to_string(tokens.size()) + " cells; the board is " +
+                              std::to_string(n) + " by " + std::to_string(n) + ".");
         for (std::size_t x = 0; x < n; ++x) board[x][y] = cell_of(tokens[x], where);
     }
     return board;
@@ -98,8 +101,8 @@ numora::Pos square_of(const json& j, std::size_t n, const std::string& where) {
     return {static_cast<int>(c - 1), static_cast<int>(r - 1)};
 }
 
-const char* const kNamed[] = {"Left", "Right", "Up", "Down", "Home", "End", "PageUp", "PageDown", "Enter",
-                              "Backspace", "Delete", "Escape", "Tab", "Space"};
+const char* const kNamed[] = {"Left",     "Right", "Up",        "Down",   "Home",   "End", "PageUp",
+                              "PageDown", "Enter", "Backspace", "Delete", "Escape", "Tab", "Space"};
 
 bool known_key(std::string_view name) {
     for (std::string_view mod : {"Ctrl+", "Alt+", "Shift+"})
@@ -125,7 +128,8 @@ std::vector<std::string> keys_of(const json& step, const std::string& where) {
         } else if (known_key(name)) {
             keys.push_back(name);
         } else {
-            refuse(where + ".keys", "\"" + name + "\" is not a key name (such as \"Right\", \"A\", \"Ctrl+M\", \"5\").");
+            refuse(where + ".keys",
+                   "\"" + name + "\" is not a key name (such as \"Right\", \"A\", \"Ctrl+M\", \"5\").");
         }
     }
     return keys;
@@ -140,7 +144,8 @@ Step step_of(const json& j, const numora::Numora& kak, std::size_t n, const std:
     s.then = text_at(j, "then", where, false);
     if (const auto it = j.find("at"); it != j.end()) s.at = square_of(*it, n, where + ".at");
     if (const auto it = j.find("holds"); it != j.end()) {
-        if (!it->is_array() || it->size() != 3 || !(*it)[2].is_number_integer() || (*it)[2] < 0 || (*it)[2] > 9)
+        if (!it->is_array() || it->size() != 3 || !(*it)[2].is_number_integer() || (*it)[2] < 0 ||
+            (*it)[2] > 9)
             refuse(where + ".holds", "must be [column, row, digit], the digit 0 for an empty square.");
         const numora::Pos p = square_of(*it, n, where + ".holds");
         if (!kak.is_entry(p[0], p[1])) refuse(where + ".holds", "is not an entry square.");
@@ -159,7 +164,8 @@ Loaded parse_lesson(std::string_view text, const std::string& id) {
     Loaded out;
     try {
         const json j = json::parse(text.begin(), text.end());
-        if (!j.is_object()) refuse("", "a lesson is one object with \"title\", \"board\", \"steps\" and \"done\".");
+        if (!j.is_object())
+            refuse("", "a lesson is one object with \"title\", \"board\", \"steps\" and \"done\".");
         Lesson l;
         l.id = id;
         l.title = text_at(j, "title", "", true);
@@ -167,7 +173,8 @@ Loaded parse_lesson(std::string_view text, const std::string& id) {
         const std::size_t n = l.board.size();
         std::unique_ptr<numora::Numora> kak;
         try {
-            kak = std::make_unique<numora::Numora>(static_cast<int>(n), std::make_shared<numora::Board>(l.board));
+            kak = std::make_unique<numora::Numora>(static_cast<int>(n),
+                                                   std::make_shared<numora::Board>(l.board));
         } catch (const std::invalid_argument& e) {
             refuse("board", std::string("is not a puzzle the game can play: ") + e.what());
         }
@@ -227,6 +234,8 @@ std::filesystem::path folder() {
 #endif
 }
 
-std::vector<Lesson> all() { return load_all(folder()); }
+std::vector<Lesson> all() {
+    return load_all(folder());
+}
 
 }  // namespace lessons

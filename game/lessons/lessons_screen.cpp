@@ -13,6 +13,7 @@
 #include "lessons/playing.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
+#include "sound/sound.hpp"
 #include "ui/keys_dialog.hpp"
 #include "ui/keys_help.hpp"
 #include "ui/look.hpp"
@@ -23,7 +24,8 @@ void Mywin::lessons_list(int row) {
     const std::vector<lessons::Lesson> all = lessons::all();
     std::vector<wxString> rows;
     for (std::size_t i = 0; i < all.size(); ++i)
-        rows.push_back(wxString::FromUTF8(lessons::row_text(static_cast<int>(i) + 1, all[i], lessons::is_done(all[i]))));
+        rows.push_back(
+            wxString::FromUTF8(lessons::row_text(static_cast<int>(i) + 1, all[i], lessons::is_done(all[i]))));
     // A game folder without its lesson files: the list says so rather than
     // showing nothing at all.
     if (rows.empty()) rows.push_back(wxString::FromUTF8(tr("No lessons found.")));
@@ -86,29 +88,32 @@ void Mywin::start_lesson(int row) {
     daily.clear();
     kept_text.clear();
     const std::string title = tr(chosen.title);
-    auto playing = std::make_shared<lessons::Playing>(lessons::Playing{lessons::Tutor(std::move(chosen)), row});
+    auto playing =
+        std::make_shared<lessons::Playing>(lessons::Playing{lessons::Tutor(std::move(chosen)), row, {}});
     lesson = playing;  // before the board: a lesson's board is never autosaved
     // TRANSLATORS: said as a lesson begins; {title} ends with its own full stop.
     speak(fill(tr("Lesson {number}: {title}"), {{"number", row + 1}, {"title", title}}));
     run_game(playing->tutor.lesson().start);
 
     // What a key that went on to the board has done, once it has done it.
-    const auto after = [this, playing] {
-        if (lesson != playing || !grid || !board) return;
+    // Held by the lesson itself, so it holds the lesson weakly.
+    playing->look = [this, weak = std::weak_ptr<lessons::Playing>(playing)] {
+        const std::shared_ptr<lessons::Playing> now = weak.lock();
+        if (!now || lesson != now || !grid || !board) return;
         kak->board = board;
         const lessons::Seen seen{cursor(), board.get(), kak->solved()};
-        for (const std::string& line : playing->tutor.after(seen)) speak(tr(line));
-        if (!playing->tutor.finished()) return;
+        for (const std::string& line : now->tutor.after(seen)) speak(tr(line));
+        if (!now->tutor.finished()) return;
         std::vector<std::string>& done = settings::current().lessons_done;
-        const std::string& id = playing->tutor.lesson().id;
+        const std::string& id = now->tutor.lesson().id;
         if (std::find(done.begin(), done.end(), id) == done.end()) {
             done.push_back(id);
             settings::save();  // a folder that can not be written keeps it for this run
         }
         // On to the next lesson's row: Enter there goes on.
-        lessons_list(playing->row + 1);
+        lessons_list(now->row + 1);
     };
-    grid->Bind(wxEVT_CHAR_HOOK, [this, playing, after](wxKeyEvent& key) {
+    grid->Bind(wxEVT_CHAR_HOOK, [this, playing](wxKeyEvent& key) {
         if (lesson != playing) {
             key.Skip();
             return;
@@ -119,7 +124,7 @@ void Mywin::start_lesson(int row) {
                 break;
             case lessons::Tutor::Verdict::pass:
                 key.Skip();
-                CallAfter(after);
+                CallAfter(playing->look);
                 break;
             case lessons::Tutor::Verdict::nudge:
                 speak(tr(playing->tutor.nudge()));
@@ -131,4 +136,12 @@ void Mywin::start_lesson(int row) {
         }
     });
     speak(tr(playing->tutor.opening()));
+}
+
+bool Mywin::lesson_solved() {
+    sound::play(sound::Earcon::solved);
+    // Looked at again once the key is over: a number typed in the number
+    // dialog solves the board after the key's own look has passed.
+    if (lesson && lesson->look) CallAfter(lesson->look);
+    return true;
 }

@@ -3,6 +3,7 @@
 // the lessons kept outside their files.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "lessons/tutor.hpp"
@@ -14,6 +15,8 @@ namespace lessons {
 struct Playing {
     Tutor tutor;
     int row = 0;  // its row in the Lessons list
+    // Looks at the board a key has left and says what comes next.
+    std::function<void()> look;
 };
 
 // A key press as the lesson files name it: "Right", "A", "Ctrl+M", "Alt+G",

@@ -69,6 +69,7 @@ public:
     // board is never kept for Resume nor counted in the statistics.
     void lessons_list(int row = 0);
     void start_lesson(int row);
+    bool lesson_solved();  // complete() on a lesson's board: the lesson says what comes next
     std::shared_ptr<lessons::Playing> lesson;  // null outside a lesson
     // lessons/welcome.cpp: a first start points the player at the lessons.
     void welcome();

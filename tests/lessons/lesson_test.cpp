@@ -2,13 +2,14 @@
 // The lesson files: the ones shipped are playable puzzles with one solution,
 // a broken one is refused with a message that says what is wrong and where,
 // and the steps go on only when the player has done what each asks.
+#include "lessons/lesson.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "lessons/lesson.hpp"
 #include "lessons/tutor.hpp"
 #include "numora/solver.hpp"
 
@@ -77,14 +78,17 @@ TEST(LessonFile, ABrokenFileIsRefusedSayingWhatAndWhere) {
         {with(R"("start": [1, 2])", R"("start": [5, 2])"), "start: is not a square of the board."},
         {with(R"("keys": ["Right"])", R"("keys": ["Ctrl+Banana"])"),
          "steps[0].keys: \"Ctrl+Banana\" is not a key name (such as \"Right\", \"A\", \"Ctrl+M\", \"5\")."},
-        {with(R"("keys": ["Right"], )", ""), "steps[0]: \"keys\" is missing: a list of key names, or \"any\"."},
+        {with(R"("keys": ["Right"], )", ""),
+         "steps[0]: \"keys\" is missing: a list of key names, or \"any\"."},
         {with(R"(, "nudge": "Right.")", ""), "steps[0]: \"nudge\" is missing."},
         {with(R"("holds": [2, 2, 1])", R"("holds": [1, 2, 1])"), "steps[1].holds: is not an entry square."},
         {with(R"("holds": [2, 2, 1])", R"("holds": [2, 2, 12])"),
          "steps[1].holds: must be [column, row, digit], the digit 0 for an empty square."},
         {with(R"("solved": true)", R"("solved": "yes")"), "steps[2].solved: must be true or false."},
         {with(R"(,
-  "done": "All done.")", ""), "\"done\" is missing."},
+  "done": "All done.")",
+              ""),
+         "\"done\" is missing."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -127,7 +131,9 @@ TEST(Tutor, EachStepWaitsForItsKeyAndGoalThenSaysWhatComesNext) {
     lessons::Tutor tutor(*l.lesson);
     using V = lessons::Tutor::Verdict;
     numora::Board b = l.lesson->board;
-    const auto seen = [&b](numora::Pos cursor, bool solved = false) { return lessons::Seen{cursor, &b, solved}; };
+    const auto seen = [&b](numora::Pos cursor, bool solved = false) {
+        return lessons::Seen{cursor, &b, solved};
+    };
     EXPECT_EQ(tutor.opening(), "Go right.");
 
     struct Judged {

@@ -59,7 +59,8 @@ struct Lessons : testing::Test {
     }
     Lines rows() const {
         Lines out;
-        for (int r = 0; r < win->items->GetItemCount(); ++r) out.push_back(win->items->GetTextValue(r, 0).utf8_string());
+        for (int r = 0; r < win->items->GetItemCount(); ++r)
+            out.push_back(win->items->GetTextValue(r, 0).utf8_string());
         return out;
     }
     int current_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
@@ -113,14 +114,16 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
     EXPECT_EQ(rows(), kListRows);
     EXPECT_EQ(current_row(), 0);
 
-    EXPECT_EQ(start(0), (Lines{
-                            "Lesson 1: The board.",
-                            "1 1: blank",
-                            "This lesson shows you around the board. It is 4 squares wide and 4 squares high. You "
-                            "are in the top left corner, on a blank square: blank squares are never used. Press the "
-                            "Right arrow to move one square right.",
-                        }));
-    EXPECT_FALSE(savefile::read_autosave().fault == savefile::Fault::none) << "a lesson's board was kept for Resume";
+    EXPECT_EQ(start(0),
+              (Lines{
+                  "Lesson 1: The board.",
+                  "1 1: blank",
+                  "This lesson shows you around the board. It is 4 squares wide and 4 squares high. You "
+                  "are in the top left corner, on a blank square: blank squares are never used. Press the "
+                  "Right arrow to move one square right.",
+              }));
+    EXPECT_FALSE(savefile::read_autosave().fault == savefile::Fault::none)
+        << "a lesson's board was kept for Resume";
 
     // Keys of no use here are kept from the board, with a nudge.
     for (int key : {int{'A'}, int{'5'}, int{WXK_DOWN}}) {
@@ -137,7 +140,8 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
     const Step steps[] = {
         {WXK_RIGHT,
          {"2 1: Vertical sum, 4",
-          "You hear the column first, then the row. This is a clue square. Vertical sum means its number is for "
+          "You hear the column first, then the row. This is a clue square. Vertical sum means its number is "
+          "for "
           "the squares below it.",
           "Press the Down arrow to step below the clue."}},
         {WXK_DOWN,
@@ -155,17 +159,19 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
         {WXK_RIGHT,
          {"4 2: Vertical sum, 16", "Found it!",
           "This is the right edge of the board. Press the Right arrow to hear what the edge sounds like."}},
-        {WXK_RIGHT, {"That short buzz means you can't go further that way.",
-                     "If you lose your way, press P to hear where you are."}},
+        {WXK_RIGHT,
+         {"That short buzz means you can't go further that way.",
+          "If you lose your way, press P to hear where you are."}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.lines.front());
         EXPECT_EQ(heard(s.key), s.lines);
     }
     EXPECT_EQ(sounds.played.back(), sound::Earcon::edge);
-    EXPECT_EQ(heard('P'), (Lines{"4 2",
-                                 "Well done! You know blank squares, clue squares and entry squares. In any lesson, "
-                                 "Escape takes you back to the list, and F1 lists every key."}));
+    EXPECT_EQ(heard('P'),
+              (Lines{"4 2",
+                     "Well done! You know blank squares, clue squares and entry squares. In any lesson, "
+                     "Escape takes you back to the list, and F1 lists every key."}));
 
     // Back in the list, marked done, on the next lesson.
     ASSERT_TRUE(showing("Lessons.")) << "the finished lesson did not go back to the Lessons list";
@@ -174,7 +180,8 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
     EXPECT_EQ(rows(), done);
     EXPECT_EQ(current_row(), 1);
     EXPECT_EQ(settings::current().lessons_done, Lines{"01-board"});
-    EXPECT_NE(read_file(settings::path()).find("\"01-board\""), std::string::npos) << "not written to the file";
+    EXPECT_NE(read_file(settings::path()).find("\"01-board\""), std::string::npos)
+        << "not written to the file";
 
     // Again, and it stays done once; the next run of the game still knows.
     EXPECT_EQ(start(0).at(0), "Lesson 1: The board.");
@@ -200,17 +207,27 @@ TEST_F(Lessons, EveryOtherLessonEndsDoneByTheKeysItAsksFor) {
         const char* done;
     };
     const Played played[] = {
-        {1, {{WXK_RIGHT}, {WXK_RIGHT}, {WXK_LEFT}, {WXK_UP}, {WXK_DOWN}, {'1'}},
-         "Well done! That is the whole idea: each run adds up to its clue, with no digit twice, and where two runs "
+        {1,
+         {{WXK_RIGHT}, {WXK_RIGHT}, {WXK_LEFT}, {WXK_UP}, {WXK_DOWN}, {'1'}},
+         "Well done! That is the whole idea: each run adds up to its clue, with no digit twice, and where "
+         "two runs "
          "cross, the square must fit both."},
         {2,
          {{'1'}, {WXK_RIGHT}, {'1'}, {WXK_BACK}, {'3'}, {'N'}, {'G', wxMOD_ALT}, {'1'}, {WXK_LEFT}, {'2'}},
          "You solved your first board! That sound means a puzzle is complete."},
-        {3, {{'A'}, {'D'}, {'C'}, {'1'}, {'A'}},
+        {3,
+         {{'A'}, {'D'}, {'C'}, {'1'}, {'A'}},
          "Well done! A and D read the runs of your square, and C gives their combinations."},
-        {4, {{'1', wxMOD_CONTROL}, {'4', wxMOD_CONTROL}, {'1', wxMOD_CONTROL}, {'M'}, {'M', wxMOD_CONTROL}, {WXK_RIGHT}},
+        {4,
+         {{'1', wxMOD_CONTROL},
+          {'4', wxMOD_CONTROL},
+          {'1', wxMOD_CONTROL},
+          {'M'},
+          {'M', wxMOD_CONTROL},
+          {WXK_RIGHT}},
          "Well done! Candidates keep track of what you have worked out."},
-        {5, {{'K'}, {'H'}, {WXK_BACK}, {'H'}, {'3'}},
+        {5,
+         {{'K'}, {'H'}, {WXK_BACK}, {'H'}, {'3'}},
          "Well done! In every game, K checks your work and H helps when you are stuck."},
     };
     open();
@@ -232,7 +249,8 @@ TEST_F(Lessons, EveryOtherLessonEndsDoneByTheKeysItAsksFor) {
             EXPECT_EQ(std::count(all.begin(), all.end(), step.nudge), said) << "nudged: " << step.nudge;
         }
         ASSERT_TRUE(showing("Lessons.")) << "the lesson did not end";
-        EXPECT_EQ(rows().at(static_cast<std::size_t>(p.row)), kListRows[static_cast<std::size_t>(p.row)] + " Done.");
+        EXPECT_EQ(rows().at(static_cast<std::size_t>(p.row)),
+                  kListRows[static_cast<std::size_t>(p.row)] + " Done.");
     }
     EXPECT_EQ(settings::current().lessons_done,
               (Lines{"02-runs", "03-digits", "04-hearing", "05-candidates", "06-check"}));
@@ -264,6 +282,16 @@ TEST_F(Lessons, EscapeLeavesALessonForTheListAndTheListForTheMainMenu) {
     EXPECT_TRUE(settings::current().lessons_done.empty());
     EXPECT_NE(savefile::read_autosave().fault, savefile::Fault::none);
 
+    // F1 lists the list's keys, and gives the list back.
+    {
+        gt::Dialogs dialogs;
+        dialogs.then(gt::Dialogs::keys({WXK_ESCAPE}));
+        gt::press(WXK_F1);
+        ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0; }));
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        ASSERT_TRUE(showing("Lessons.")) << "the focus did not come back to the Lessons list";
+    }
+
     gt::press(WXK_ESCAPE);
     ASSERT_TRUE(showing("Main Menu.")) << "Escape did not leave the Lessons list";
     EXPECT_EQ(rows().at(current_row()), "Learn to Play.");
@@ -285,17 +313,31 @@ TEST_F(Lessons, TheWholePuzzleEndsWhenSolvedAndCountsNowhereButTheLessons) {
     for (const numora::Pos& p : win->kak->entry_squares)
         if (std::get<numora::Number>((*win->board)[p[0]][p[1]]) == 0) todo.push_back(p);
     ASSERT_FALSE(todo.empty());
+    // The last square by Enter's number dialog: the board is solved after
+    // the key's own look at it, and the lesson still sees it.
     Lines last;
+    gt::Dialogs dialogs;
     for (std::size_t i = 0; i < todo.size(); ++i) {
         const numora::Pos p = todo[i];
         win->grid->SetGridCursor(p[1], p[0]);
         gt::pump(10);
-        last = heard('0' + static_cast<int>(std::get<numora::Number>(answer.solution[p[0]][p[1]])));
+        const int digit = static_cast<int>(std::get<numora::Number>(answer.solution[p[0]][p[1]]));
+        if (i + 1 < todo.size()) {
+            last = heard('0' + digit);
+            continue;
+        }
+        speech.clear();
+        dialogs.then(gt::Dialogs::type_then(std::to_string(digit)));
+        gt::press(WXK_RETURN);
+        ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0 && win->grid == nullptr; }))
+            << "the number dialog never came, or the solved lesson stayed";
+        last = speech.lines;
     }
     ASSERT_FALSE(last.empty());
-    EXPECT_EQ(last.back(),
-              "You completed the board! What a genius! That was the last lesson. Have fun with New Game and the "
-              "Daily Puzzle.");
+    EXPECT_EQ(
+        last.back(),
+        "You completed the board! What a genius! That was the last lesson. Have fun with New Game and the "
+        "Daily Puzzle.");
     EXPECT_EQ(sounds.played.back(), sound::Earcon::solved);
     ASSERT_TRUE(showing("Lessons.")) << "the solved puzzle did not go back to the Lessons list";
     EXPECT_EQ(rows().back(), "7. A whole puzzle. Done.");

@@ -23,10 +23,9 @@ void Mywin::home(const wxString& focus) {
     // The daily puzzle's row says when today's is done, and the streak.
     const wxString daily_row =
         wxString::FromUTF8(stats::daily_row(stats::load(), stats::date_key(stats::today())));
-    std::vector<wxString> rows = {"New Game.",  wxString::FromUTF8(tr("Learn to Play.")),
-                                  daily_row,    "Load Game.",
-                                  "Statistics.", "Options.",
-                                  "Exit."};
+    const wxString learn = wxString::FromUTF8(tr("Learn to Play."));
+    std::vector<wxString> rows = {"New Game.",   learn,      daily_row, "Load Game.",
+                                  "Statistics.", "Options.", "Exit."};
     if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
     items = make_menu_list(panel, "Main Menu.", rows);
     for (std::size_t r = 0; r < rows.size(); ++r)

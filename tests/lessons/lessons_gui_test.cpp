@@ -160,7 +160,7 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
          {"4 2: Vertical sum, 16", "Found it!",
           "This is the right edge of the board. Press the Right arrow to hear what the edge sounds like."}},
         {WXK_RIGHT,
-         {"That short buzz means you can't go further that way.",
+         {"That is the edge: you can't go further that way.",
           "If you lose your way, press P to hear where you are."}},
     };
     for (const Step& s : steps) {

@@ -43,17 +43,18 @@ x86_64-w64-mingw32-strip dist/windows/*.exe
 cp data/windows/README.txt dist/windows/README.txt
 # Windows line ends, as the README has, for Notepad and the installer's licence page.
 sed 's/$/\r/' LICENSE >dist/windows/LICENSE.txt
-# The game looks for its sounds in a folder beside it.
+# The game looks for its sounds and its lessons in folders beside it.
 mkdir -p dist/windows/sounds && cp data/sounds/*.wav dist/windows/sounds/
 # And for its catalogs, <lang>\numora.mo beside it.
 langs=$(grep -v '^#' po/LINGUAS)
 for lang in $langs; do
   mkdir -p dist/windows/$lang && cp $build/bin/$lang/numora.mo dist/windows/$lang/ || exit 1
 done
+mkdir -p dist/windows/lessons && cp data/lessons/*.json dist/windows/lessons/
 rm -f dist/numora-windows-x64.zip
 # shellcheck disable=SC2086
 (cd dist/windows && cmake -E tar cf ../numora-windows-x64.zip --format=zip numora-game.exe numora.exe README.txt \
-                                     LICENSE.txt sounds $langs) || exit 1
+                                     LICENSE.txt sounds lessons $langs) || exit 1
 echo "Wrote dist/numora-windows-x64.zip ($(du -k dist/numora-windows-x64.zip | cut -f1) KB)"
 phase "zip written"
 

@@ -153,6 +153,8 @@ bool Mywin::complete() {
     // The puzzle object judges the very board in play, however it was made.
     kak->board = board;
     if (!kak->solved()) return false;
+    // A lesson's board: no kept game to drop, no solve to count.
+    if (lesson) return lesson_solved();
     // The game is over: nothing to resume, nothing to take back.
     savefile::remove_autosave();
     history.clear();

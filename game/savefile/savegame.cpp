@@ -120,7 +120,8 @@ void Mywin::play(savefile::Game&& game, const std::string& first_words) {
 // player may then save with Ctrl+S, and the file written before stays whole.
 // Told on every move it would bury every answer.
 void Mywin::autosave() {
-    if (!board) return;
+    // A lesson's board is no game to come back to: the one kept stays.
+    if (!board || lesson) return;
     kept_text = game_text();
     const bool kept = savefile::write_autosave(kept_text);
     if (kept || keep_failure_told) return;

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "lang/tr.hpp"
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
@@ -14,7 +15,7 @@
 #include "ui/look.hpp"
 #include "ui/menu_list.hpp"
 
-void Mywin::home() {
+void Mywin::home(const wxString& focus) {
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
     // A game left unfinished (by Escape, closing the window or a crash) comes
@@ -22,9 +23,13 @@ void Mywin::home() {
     // The daily puzzle's row says when today's is done, and the streak.
     const wxString daily_row =
         wxString::FromUTF8(stats::daily_row(stats::load(), stats::date_key(stats::today())));
-    std::vector<wxString> rows = {"New Game.", daily_row, "Load Game.", "Statistics.", "Options.", "Exit."};
+    const wxString learn = wxString::FromUTF8(tr("Learn to Play."));
+    std::vector<wxString> rows = {"New Game.",   learn,      daily_row, "Load Game.",
+                                  "Statistics.", "Options.", "Exit."};
     if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
     items = make_menu_list(panel, "Main Menu.", rows);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (!focus.empty() && rows[r] == focus) menu_select_row(items, static_cast<int>(r));
     on_menu_choice(items, [this](int row) { mainmenu(row); });
     items->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
         if (key.GetKeyCode() != WXK_F1 || key.HasAnyModifiers()) {
@@ -59,6 +64,8 @@ void Mywin::mainmenu(int row) {
         CallAfter([this] { resume(); });
     } else if (text == "New Game.") {
         CallAfter([this] { new_game(); });
+    } else if (text == wxString::FromUTF8(tr("Learn to Play."))) {
+        CallAfter([this] { lessons_list(); });
     } else if (text.StartsWith("Daily Puzzle.")) {
         CallAfter([this] { daily_game(); });
     } else if (text == "Statistics.") {
@@ -75,6 +82,11 @@ void Mywin::gohome(wxCommandEvent&) {
 }
 
 void Mywin::gohome(int) {
+    leave_board();
+    home();
+}
+
+void Mywin::leave_board() {
     drop_panel();
     board = nullptr;
     kak = nullptr;
@@ -83,5 +95,5 @@ void Mywin::gohome(int) {
     kept_text.clear();
     history.clear();
     play_clock.reset();
-    home();
+    lesson.reset();
 }

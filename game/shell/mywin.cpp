@@ -5,6 +5,7 @@
 #include <wx/eventfilter.h>
 #include <wx/panel.h>
 
+#include "lessons/welcome.hpp"
 #include "options/option_rows.hpp"
 #include "settings/settings.hpp"
 #include "sound/sound.hpp"
@@ -58,6 +59,7 @@ Mywin::Mywin(wxWindow* parent, const wxString& title)
         leaving.clear();
     });
     home();
+    if (lessons::first_start()) welcome();
 }
 
 Mywin::~Mywin() { wxEvtHandler::RemoveFilter(hush_on_keys.get()); }

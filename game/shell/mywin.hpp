@@ -31,6 +31,9 @@ class BoardRenderer;
 namespace savefile {
 struct Game;
 }
+namespace lessons {
+struct Playing;
+}
 
 class Mywin : public wxFrame {
 public:
@@ -45,11 +48,13 @@ public:
     void drop_panel();
     static constexpr int kLeavingMs = 1500;
 
-    // shell/mainmenu.cpp
-    void home();
+    // shell/mainmenu.cpp; focus: the text of the row to start on, else the first.
+    void home(const wxString& focus = {});
     void mainmenu(int row);  // the row the player picked
     void gohome(wxCommandEvent& event);
     void gohome(int);  // completion calls it directly with 0
+    // Takes the board screen and the game in play away.
+    void leave_board();
 
     // puzzle/new_game.cpp
     void new_game();
@@ -58,6 +63,16 @@ public:
 
     // stats/statistics_screen.cpp: the Statistics list.
     void statistics();
+
+    // lessons/lessons_screen.cpp: "Learn to Play.": the Lessons list, and a
+    // lesson played on the board screen, which watches its keys. A lesson's
+    // board is never kept for Resume nor counted in the statistics.
+    void lessons_list(int row = 0);
+    void start_lesson(int row);
+    bool lesson_solved();  // complete() on a lesson's board: the lesson says what comes next
+    std::shared_ptr<lessons::Playing> lesson;  // null outside a lesson
+    // lessons/welcome.cpp: a first start points the player at the lessons.
+    void welcome();
 
     // board/run_game.cpp: the board screen, the cursor on start.
     void run_game(numora::Pos start = {0, 0});

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "lessons/playing.hpp"
 #include "shell/mywin.hpp"
 #include "stats/daily.hpp"
 #include "stats/stats.hpp"
@@ -16,6 +17,7 @@ void Mywin::statistics() {
     std::vector<wxString> texts;
     for (const std::string& row : stats::rows(stats::load(), stats::date_key(stats::today())))
         texts.push_back(wxString::FromUTF8(row));
+    texts.push_back(wxString::FromUTF8(lessons::progress_row()));
     drop_panel();
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keys_help.hpp"
 
+#include "lang/tr.hpp"
+
 const std::vector<std::string>& board_key_rows() {
     static const std::vector<std::string> rows = {
         "Arrow keys: move; every square is read.",
@@ -55,6 +57,7 @@ std::vector<std::string> menu_key_rows() {
     std::vector<std::string> rows = {
         "Up and Down: move through the menu.",
         "Enter: choose.",
+        "Learn to Play: short lessons on small boards; Escape leaves a lesson.",
         "Daily Puzzle: the day's puzzle, the same for every player; a new one each day.",
         "Statistics: solved boards, best and average times, and the daily puzzles done.",
         "Board size list: Up and Down pick the size, Tab reaches Go! and the difficulty, Space starts, "
@@ -64,4 +67,14 @@ std::vector<std::string> menu_key_rows() {
     };
     rows.insert(rows.end(), board_key_rows().begin(), board_key_rows().end());
     return rows;
+}
+
+std::vector<std::string> lessons_key_rows() {
+    return {
+        tr("Up and Down: move through the lessons."),
+        tr("Enter: start the lesson."),
+        tr("In a lesson: the board's keys, F1 to list them, Escape back to this list."),
+        tr("Escape: back to the main menu."),
+        tr("F1: this list."),
+    };
 }

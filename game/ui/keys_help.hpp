@@ -19,3 +19,6 @@ const std::vector<std::string>& statistics_key_rows();
 
 // The Options screen's keys, and those of its Sounds list.
 const std::vector<std::string>& options_key_rows();
+
+// The Lessons list's keys.
+std::vector<std::string> lessons_key_rows();

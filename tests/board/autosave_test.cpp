@@ -113,7 +113,7 @@ TEST_F(Kept, TheMenuOffersResumeGameOnlyForAPlayableKeptGame) {
         fs::remove(path);
         if (c.text) write_file(path, c.text);
         open();
-        const Lines plain = {"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."};
+        const Lines plain = {"New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."};
         Lines expected = plain;
         if (c.offered) expected.insert(expected.begin(), "Resume Game.");
         EXPECT_EQ(rows(), expected);
@@ -144,7 +144,7 @@ TEST_F(Kept, ResumeBringsBackTheGameWithItsCandidatesAndNoHistory) {
         gt::press(key, mods);
         ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
         gt::focus(win);
-        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
+        EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
         EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 0);
         resume();
         EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
@@ -198,7 +198,7 @@ TEST_F(Kept, TheSolvingMoveDeletesTheFile) {
     gt::press('3');
     ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
 }
 
 // A game kept the moment it was full and right (by hand, or by a copy of
@@ -220,7 +220,7 @@ TEST_F(Kept, AResumedBoardThatIsSolvedEndsAsACompletedGame) {
     EXPECT_EQ(dialogs.shown[0].title, "Oh, wow!");
     EXPECT_EQ(win->grid, nullptr);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
 }
 
 // A write that fails is told once, after the move's own words, and leaves
@@ -264,7 +264,7 @@ TEST_F(Kept, ALinkWhereTheGameIsKeptIsNeverFollowed) {
         fs::create_symlink(named, path);
         const std::string before = read_file(named);
         open();
-        EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
+        EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
         savefile::Game game = savefile::read_game(small_game);
         win->board = game.board;
         win->kak = game.kak;
@@ -341,7 +341,8 @@ TEST_F(Kept, AGameSurvivesKillMinus9) {
     if (shown) {
         run("timeout 5 xdotool search --name '^Numora. By Orvane.$' windowactivate --sync >/dev/null 2>&1");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        key("Return");  // New Game.
+        // New Game.: a first start puts the cursor on Learn to Play.
+        key("Home Return");
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         key("Tab space");  // Go! on 5x5, Medium
         started = wait_for([&] { return fs::exists(path); }, 20);

@@ -134,6 +134,7 @@ TEST_F(Menu, F1ListsTheMenusKeysThenTheBoards) {
     Lines expected = {
         "Up and Down: move through the menu.",
         "Enter: choose.",
+        "Learn to Play: short lessons on small boards; Escape leaves a lesson.",
         "Daily Puzzle: the day's puzzle, the same for every player; a new one each day.",
         "Statistics: solved boards, best and average times, and the daily puzzles done.",
         "Board size list: Up and Down pick the size, Tab reaches Go! and the difficulty, Space starts, "

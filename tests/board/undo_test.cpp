@@ -184,7 +184,7 @@ TEST_F(Undo, TheSolvingMoveEndsTheGameAndItsAutosave) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "You completed the board! What a genius!");
     EXPECT_FALSE(std::filesystem::exists(savefile::autosave_path()));
-    ASSERT_EQ(win->items->GetItemCount(), 6);
+    ASSERT_EQ(win->items->GetItemCount(), 7);
     EXPECT_EQ(win->items->GetTextValue(0, 0), "New Game.");
 }
 

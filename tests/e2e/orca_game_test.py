@@ -53,7 +53,7 @@ GAME_TEXT = re.compile(
     r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\.|\d+ is not a digit from 1 to 9\."
     r"|The candidates here leave out the answer\.|The board is full: K finds what is wrong\."
     r"|Undone\.|Redone\.|Nothing to (undo|redo)\."
-    r"|\d+x\d+, (Easy|Medium|Hard|Expert)\.|Verbosity: (Normal|Brief|Detailed)\.")
+    r"|\d+x\d+, (Easy|Medium|Hard|Expert)\.|Verbosity: (Normal|Brief|Detailed)\.|Lesson \d+: .*")
 WARNING = re.compile(r"Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
                      r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\."
                      r"|\d+ is not a digit from 1 to 9\.")
@@ -752,23 +752,45 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     screen = Screen(stack)
     window = orca("Numora. By Orvane.", "Orca to announce the game's window")
 
-    # The main menu, read by Orca.
+    # The main menu, read by Orca. A first start (no settings yet) puts the
+    # cursor on "Learn to Play." and the game points at it.
     try:
-        hear(orca("New Game.", "Orca to read the main menu"))
+        hear(orca("Learn to Play.", "Orca to read the main menu"),
+             game("New to cross sums? Learn to Play is the second row.", "the game to point at the lessons"))
     except Failed as e:
         raise Failed("the game's main menu did not reach Orca (AT-SPI from the game "
                      f"to Orca): {e}") from None
-    # Enter at once, the first thing a player does, opens the size dialog;
-    # the window manager's close command (the dialog has no Cancel button)
-    # gives the menu back as it was.
+    # Enter there, the first thing a new player does: the Lessons list, and
+    # the first lesson on its board, which tells what to do.
     key("Return")
-    hear(orca("5x5", "Enter on New Game. at start to open the board-size list"))
+    hear(orca("1. The board.", "Orca to read the Lessons list"))
+    key("Return")
+    hear(game("Lesson 1: The board."), game("1 1: blank", "the lesson's board to announce its top-left cell"),
+         game("This lesson shows you around the board. It is 4 squares wide and 4 squares high. You are in "
+              "the top left corner, on a blank square: blank squares are never used. Press the Right arrow "
+              "to move one square right.", "the game to give the first lesson's first instruction"))
+    key("Right")
+    hear(game("2 1: Vertical sum, 4", "the lesson to let the Right arrow through"),
+         game("Press the Down arrow to step below the clue.", "the lesson to give its next step"))
+    key("Escape")
+    hear(orca("1. The board.", "Escape to leave the lesson for the Lessons list"))
+    key("Escape")
+    hear(orca("Learn to Play.", "Escape to leave the Lessons list for the main menu"))
+    key("Up")
+    hear(orca("New Game."))
+
+    # Enter on New Game. opens the size dialog; the window manager's close
+    # command (the dialog has no Cancel button) gives the menu back as it was.
+    key("Return")
+    hear(orca("5x5", "Enter on New Game. to open the board-size list"))
     key("alt+F4")
     hear(window, orca("New Game.", "Orca to read the main menu again"))
 
     key("Down")
+    hear(orca("Learn to Play."))
+    key("Down")
     hear(orca("Daily Puzzle."))
-    key("Up")
+    key("Up", "Up")
     hear(orca("New Game."))
 
     # A new game: the size dialog.
@@ -876,6 +898,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Down")
     hear(orca("New Game."))
     key("Down")
+    hear(orca("Learn to Play."))
+    key("Down")
     hear(orca("Daily Puzzle."))
     key("Down")
     hear(orca("Load Game."))
@@ -937,6 +961,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
 
     # Exit. ends the game with status 0.
     key("Down")
+    hear(orca("Learn to Play."))
+    key("Down")
     hear(orca("Daily Puzzle."))
     key("Down")
     hear(orca("Load Game."))
@@ -982,6 +1008,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
          orca("Resume Game.", "Orca to read the main menu after Escape"))
     key("Down")
     hear(orca("New Game."))
+    key("Down")
+    hear(orca("Learn to Play."))
     key("Down")
     hear(orca("Daily Puzzle."))
     key("Down")

@@ -51,7 +51,8 @@ for f in ./usr/games/numora-game ./usr/games/numora \
          ./usr/share/man/man6/numora-game.6.gz ./usr/share/man/man6/numora.6.gz \
          ./usr/share/doc/numora/copyright ./usr/share/doc/numora/changelog.gz \
          ./usr/share/numora/sounds/edge.wav ./usr/share/numora/sounds/solved.wav \
-         ./usr/share/locale/es/LC_MESSAGES/numora.mo ./usr/share/locale/pt_BR/LC_MESSAGES/numora.mo; do
+         ./usr/share/locale/es/LC_MESSAGES/numora.mo ./usr/share/locale/pt_BR/LC_MESSAGES/numora.mo \
+         ./usr/share/numora/lessons/01-board.json ./usr/share/numora/lessons/07-puzzle.json; do
   grep -q " $f\$" <<<"$contents" || say "the package lacks $f"
 done
 grep -q ' \./usr/bin/' <<<"$contents" && say "the package puts programs in /usr/bin, not /usr/games"

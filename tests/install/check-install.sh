@@ -19,7 +19,8 @@ for f in usr/bin/numora-game usr/bin/numora \
          usr/share/icons/hicolor/scalable/apps/org.orvane.Numora.svg \
          usr/share/man/man6/numora-game.6 usr/share/man/man6/numora.6 \
          usr/share/numora/sounds/{clue,blank,edge,warning,run_done,solved,hint}.wav \
-         usr/share/locale/{es,de,fr,pt_BR}/LC_MESSAGES/numora.mo; do
+         usr/share/locale/{es,de,fr,pt_BR}/LC_MESSAGES/numora.mo \
+         usr/share/numora/lessons/{01-board,07-puzzle}.json; do
   [ -e "$dest/$f" ] || say "missing after install: /$f"
 done
 for f in usr/bin/numora-game usr/bin/numora; do

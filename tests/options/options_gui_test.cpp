@@ -99,8 +99,8 @@ struct Options : testing::Test {
 
 TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     start();
-    EXPECT_EQ(rows().at(4), "Options.") << "after Load Game. and Statistics., before Exit.";
-    EXPECT_EQ(rows().at(5), "Exit.");
+    EXPECT_EQ(rows().at(5), "Options.") << "after Load Game. and Statistics., before Exit.";
+    EXPECT_EQ(rows().at(6), "Exit.");
     open_options();
     EXPECT_EQ(gt::accessible_name(win->items), "Options.");
     EXPECT_EQ(rows(), kDefaultRows);

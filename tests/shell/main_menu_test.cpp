@@ -73,13 +73,14 @@ TEST_F(MainMenu, StartsFullScreenWithFocusOnNewGame) {
     EXPECT_EQ(win->items->GetName(), "Main Menu.");
     EXPECT_EQ(gt::accessible_name(win->items), "Main Menu.");
     EXPECT_EQ(win->items->GetColumn(0)->GetTitle(), "Main Menu.");
-    ASSERT_EQ(win->items->GetItemCount(), 6);
+    ASSERT_EQ(win->items->GetItemCount(), 7);
     EXPECT_EQ(win->items->GetTextValue(0, 0), "New Game.");
-    EXPECT_EQ(win->items->GetTextValue(1, 0), "Daily Puzzle.");
-    EXPECT_EQ(win->items->GetTextValue(2, 0), "Load Game.");
-    EXPECT_EQ(win->items->GetTextValue(3, 0), "Statistics.");
-    EXPECT_EQ(win->items->GetTextValue(4, 0), "Options.");
-    EXPECT_EQ(win->items->GetTextValue(5, 0), "Exit.");
+    EXPECT_EQ(win->items->GetTextValue(1, 0), "Learn to Play.");
+    EXPECT_EQ(win->items->GetTextValue(2, 0), "Daily Puzzle.");
+    EXPECT_EQ(win->items->GetTextValue(3, 0), "Load Game.");
+    EXPECT_EQ(win->items->GetTextValue(4, 0), "Statistics.");
+    EXPECT_EQ(win->items->GetTextValue(5, 0), "Options.");
+    EXPECT_EQ(win->items->GetTextValue(6, 0), "Exit.");
     EXPECT_EQ(focused_row(), 0);
     EXPECT_EQ(win->items->GetSelectedRow(), 0);
     EXPECT_TRUE(gt::wait_until([&] { return wxWindow::FindFocus() == win->items->GetMainWindow() ||
@@ -120,7 +121,7 @@ TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
             << "board screen not destroyed";
         ASSERT_NE(win->items, nullptr);
         EXPECT_EQ(win->items->GetParent(), win->panel);
-        EXPECT_EQ(win->items->GetItemCount(), 6);
+        EXPECT_EQ(win->items->GetItemCount(), 7);
         EXPECT_EQ(focused_row(), 0);
         EXPECT_EQ(win->items->GetSelectedRow(), 0);
         EXPECT_TRUE(win->IsFullScreen());
@@ -174,7 +175,7 @@ TEST_F(MainMenu, ClosingTheWindowEndsWithoutAQuestion) {
 TEST_F(MainMenu, ExitEndsTheProgramWithSuccess) {
     EXPECT_EXIT(
         {
-            for (int i = 0; i < 5; ++i) gt::press(WXK_DOWN);
+            for (int i = 0; i < 6; ++i) gt::press(WXK_DOWN);
             gt::press(WXK_RETURN);
             gt::pump(500);
             std::_Exit(3);  // reached only if Exit. did nothing

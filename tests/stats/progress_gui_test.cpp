@@ -253,7 +253,7 @@ TEST_F(Progress, ASolveSaysItsTimeAgainstTheBestAndTheStatisticsListTwoGames) {
     gt::focus(win);
     EXPECT_EQ(gt::accessible_name(win->items), "Statistics.");
     EXPECT_EQ(rows(), (Lines{"5x5 Medium: 2 solved, best 12 minutes, average 10 minutes.",
-                             "No daily puzzle done yet."}));
+                             "No daily puzzle done yet.", "Lessons done: 0 of 7."}));
     EXPECT_TRUE(gt::wait_until([&] {
         wxWindow* f = wxWindow::FindFocus();
         return f && (f == win->items || f == win->items->GetMainWindow());
@@ -269,7 +269,7 @@ TEST_F(Progress, FinishingTheDailyPuzzleKeepsTheDayAndTheRowSaysTheStreak) {
     stats::mark_daily(before, "2026-12-14");
     ASSERT_TRUE(stats::save(before));
     open();
-    EXPECT_EQ(rows()[1], "Daily Puzzle.");
+    EXPECT_EQ(rows()[2], "Daily Puzzle.");
     choose("Daily Puzzle.");
     wait_for_board("Daily Puzzle.");
     const stats::Date day{2026, 12, 15};
@@ -277,8 +277,8 @@ TEST_F(Progress, FinishingTheDailyPuzzleKeepsTheDayAndTheRowSaysTheStreak) {
     wait_seconds(125);
     EXPECT_EQ(solve_with(*solution->board), (Lines{"Solved in 2 minutes. A new best for 10x10 Medium."}));
     ASSERT_TRUE(gt::wait_until([&] { return win->items && win->items->IsShownOnScreen(); }));
-    EXPECT_EQ(rows(), (Lines{"New Game.", "Daily Puzzle. Done today, 3 days in a row.", "Load Game.", "Statistics.",
-                             "Options.", "Exit."}));
+    EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle. Done today, 3 days in a row.",
+                             "Load Game.", "Statistics.", "Options.", "Exit."}));
     EXPECT_EQ(stats::load().daily_done, (std::vector<std::string>{"2026-12-13", "2026-12-14", "2026-12-15"}));
 }
 
@@ -296,7 +296,7 @@ TEST_F(Progress, ABrokenStatisticsFileIsKeptAsideAndTheRecordStartsAgainSilently
     choose("Statistics.");
     ASSERT_TRUE(gt::wait_until([&] { return win->items && win->items->GetName() == "Statistics."; }))
         << "Statistics. did not open its list";
-    EXPECT_EQ(rows(), (Lines{"No puzzle solved yet.", "No daily puzzle done yet."}));
+    EXPECT_EQ(rows(), (Lines{"No puzzle solved yet.", "No daily puzzle done yet.", "Lessons done: 0 of 7."}));
     EXPECT_EQ(speech.lines, Lines{});
 }
 

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
+#include "lessons/welcome.hpp"
 #include "stats/play_clock.hpp"
 
 #include <chrono>
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     // line after a solve is then the same however fast the machine runs.
     stats::clock_now = [] { return stats::Clock::time_point{}; };
     gt::silence_sounds();
+    // Each case runs in a home of its own, where every start would be the
+    // game's first: the cases play a game started before, and those about
+    // the first start put the real answer back.
+    lessons::first_start = [] { return false; };
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
     int rc;

@@ -149,7 +149,8 @@ def portable(wine_run, zip_path, tmp):
     here = os.path.join(tmp, "Numora portable")
     with zipfile.ZipFile(zip_path) as z:
         z.extractall(here)
-    for name in ("numora-game.exe", "numora.exe", "README.txt", "LICENSE.txt", os.path.join("es", "numora.mo")):
+    for name in ("numora-game.exe", "numora.exe", "README.txt", "LICENSE.txt",
+                 os.path.join("lessons", "01-board.json"), os.path.join("es", "numora.mo")):
         if not os.path.isfile(os.path.join(here, name)):
             raise Failed(f"the zip lacks {name}: {os.listdir(here)}")
     open(os.path.join(here, "portable.txt"), "w").close()

@@ -33,6 +33,8 @@ SETTLE_SECONDS = 1.0
 # starts in the top left corner, and the board says what the game is, then
 # where the cursor is.
 START_LINES = ["5x5, Medium.", "1 1: blank"]
+# A first start (no settings yet) points at the lessons, on the second row.
+WELCOME = "New to cross sums? Learn to Play is the second row."
 STEPS = [
     # key presses, the lines they add
     (["Right"], ["2 1: Vertical sum, 3"]),
@@ -130,14 +132,15 @@ def main():
         log("main menu shown")
         time.sleep(SETTLE_SECONDS)
 
-        # "New Game." is the first row; the size dialog opens over the window.
-        press("Return")
+        # A first start: the cursor on "Learn to Play."; Home reaches "New Game.",
+        # the first row, whose size dialog opens over the window.
+        press("Home", "Return")
         wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
         log("size dialog shown")
         time.sleep(SETTLE_SECONDS)
         # 5x5 is the first size; Tab reaches "Go!", Space presses it.
         press("Tab", "space")
-        expected = list(START_LINES)
+        expected = [WELCOME] + START_LINES
         got = speech.wait_count(len(expected), "the board to say where the cursor is after Go!")
         if got != expected:
             raise Failed(f"after Go!: heard {got}, expected {expected}")
@@ -177,14 +180,21 @@ def main():
             log(f"Options, {' '.join(keys)}: {said}")
         press("Escape")
         settings_file = os.path.join(appdata, "Numora", "settings.json")
-        wait_for(f"the settings at {settings_file}", lambda: os.path.isfile(settings_file))
-        with open(settings_file, encoding="utf-8") as f:
-            kept = json.load(f)
-        if kept.get("verbosity") != "detailed" or kept.get("sounds") is not False or "speech_rate" in kept:
-            raise Failed(f"the settings file does not hold what was chosen: {kept}")
+
+        # Written at the first start already: read until it holds the choices.
+        def chosen():
+            try:
+                with open(settings_file, encoding="utf-8") as f:
+                    kept = json.load(f)
+            except (OSError, ValueError):
+                return None
+            return kept.get("verbosity") == "detailed" and kept.get("sounds") is False and "speech_rate" not in kept
+
+        wait_for(f"the settings at {settings_file} to hold what was chosen", chosen)
         log("settings written under APPDATA\\Numora")
         time.sleep(SETTLE_SECONDS)
-        # Resume, New Game, Daily Puzzle, Load Game, Statistics, Options, Exit: End reaches "Exit.", Enter ends the game.
+        # Resume, New Game, Learn to Play, Daily Puzzle, Load Game, Statistics, Options, Exit: End reaches "Exit.",
+        # Enter ends the game.
         press("End", "Return")
         wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)
         if game_proc.returncode != 0:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keys_help.hpp"
 
+#include <cstddef>
+
 #include "lang/tr.hpp"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "lang/lang.hpp"
 #include "settings/settings.hpp"
+#include "lang/tr.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
@@ -36,12 +37,16 @@ public:
         checker = one_copy();
         if (checker->IsAnotherRunning()) {
             second = true;
-            speak("Numora is already running.");
-            wxMessageBox("Numora is already running.", "Numora", wxOK | wxICON_INFORMATION);
+            // TRANSLATORS: "Numora" is the game's name: keep it.
+            const std::string running = tr("Numora is already running.");
+            speak(running);
+            wxMessageBox(wxString::FromUTF8(running), "Numora", wxOK | wxICON_INFORMATION);
             return true;  // and OnRun ends at once, as a game closed normally
         }
         sound::init();  // the sound server answers while the window comes up
-        new Mywin(nullptr, "Numora. By Orvane.");
+        // TRANSLATORS: the window's title; {game} is the game's name "Numora", {maker} its maker "Orvane".
+        const std::string title = fill(tr("{game}. By {maker}."), {{"game", "Numora"}, {"maker", "Orvane"}});
+        new Mywin(nullptr, wxString::FromUTF8(title));
         return true;
     }
     int OnRun() override { return second ? 0 : wxApp::OnRun(); }

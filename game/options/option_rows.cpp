@@ -62,32 +62,44 @@ std::string row_text(Row row, const settings::Settings& s, const Context& c) {
     if (voice_row(row) && c.screen_reader) {
         switch (row) {
             case Row::rate:
-                return "Speech rate: Set in your screen reader.";
+                // TRANSLATORS: an Options row while a screen reader speaks: the setting is the screen reader's.
+                return tr("Speech rate: Set in your screen reader.");
             case Row::pitch:
-                return "Pitch: Set in your screen reader.";
+                return tr("Pitch: Set in your screen reader.");
             case Row::volume:
-                return "Volume: Set in your screen reader.";
+                return tr("Volume: Set in your screen reader.");
             default:
-                return "Voice: Set in your screen reader.";
+                return tr("Voice: Set in your screen reader.");
         }
     }
     switch (row) {
         case Row::verbosity:
-            return "Verbosity: " + settings::verbosity_name(s.verbosity) + ".";
+            // TRANSLATORS: an Options row: {value} is how much a move says, "Normal".
+            return fill(tr("Verbosity: {value}."), {{"value", settings::verbosity_name(s.verbosity)}});
         case Row::rate:
-            return "Speech rate: " + std::to_string(rate_of(s, c)) + ".";
+            // TRANSLATORS: an Options row: {value} is a number, "-100" to "100".
+            return fill(tr("Speech rate: {value}."), {{"value", rate_of(s, c)}});
         case Row::pitch:
-            return "Pitch: " + std::to_string(pitch_of(s, c)) + ".";
+            // TRANSLATORS: an Options row, the voice's pitch: {value} is a number, "-100" to "100".
+            return fill(tr("Pitch: {value}."), {{"value", pitch_of(s, c)}});
         case Row::volume:
-            return "Volume: " + std::to_string(volume_of(s)) + ".";
+            // TRANSLATORS: an Options row, the voice's volume: {value} is a number, "-100" to "100".
+            return fill(tr("Volume: {value}."), {{"value", volume_of(s)}});
         case Row::voice:
-            return "Voice: " + (s.voice.name.empty() ? std::string("Default") : s.voice.name) + ".";
+            // TRANSLATORS: an Options row: {name} is the speech server's name for a voice, or "Default".
+            return fill(tr("Voice: {name}."),
+                        // TRANSLATORS: the voice the speech server gives when none is picked.
+                        {{"name", s.voice.name.empty() ? trc("voice", "Default") : s.voice.name}});
         case Row::sounds:
-            return s.sounds ? "Sounds: On." : "Sounds: Off.";
+            // TRANSLATORS: the Options row that turns the game's sounds on or off.
+            return s.sounds ? tr("Sounds: On.") : tr("Sounds: Off.");
         case Row::sound_volume:
-            return "Sound volume: " + std::to_string(s.sound_volume) + ".";
+            // TRANSLATORS: an Options row: {value} is a number, "0" to "100".
+            return fill(tr("Sound volume: {value}."), {{"value", s.sound_volume}});
         case Row::colours:
-            return "Colours: " + settings::colours_name(s.colours.value_or(c.desktop_colours)) + ".";
+            // TRANSLATORS: an Options row: {value} is the colours' name, "Dark".
+            return fill(tr("Colours: {value}."),
+                        {{"value", settings::colours_name(s.colours.value_or(c.desktop_colours))}});
         case Row::language: {
             // TRANSLATORS: an Options row; {language} is "System" or a language's own name, "Deutsch".
             const std::string text = fill(tr("Language: {language}."), {{"language", language_name(s.language)}});

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "lang/tr.hpp"
 #include "options/option_rows.hpp"
 #include "settings/settings.hpp"
 #include "shell/mywin.hpp"
@@ -57,8 +58,9 @@ void Mywin::options(int start_row) {
     const auto context = std::make_shared<options::Context>(options::system_context(/*with_voices=*/true));
     std::vector<wxString> texts;
     for (options::Row r : options::rows())
-        texts.emplace_back(options::row_text(r, settings::current(), *context));
-    MenuList* list = list_screen(this, "Options.", texts);
+        texts.push_back(wxString::FromUTF8(options::row_text(r, settings::current(), *context)));
+    // TRANSLATORS: the heading of the Options list.
+    MenuList* list = list_screen(this, wxString::FromUTF8(tr("Options.")), texts);
     on_menu_choice(list, [this](int row) {
         if (options::rows()[static_cast<std::size_t>(row)] == options::Row::sounds)
             CallAfter([this] { sounds_list(); });
@@ -70,7 +72,7 @@ void Mywin::options(int start_row) {
             settings::Settings& s = settings::current();
             if (options::change(r, key.GetKeyCode() == WXK_LEFT ? -1 : 1, s, *context)) {
                 options::apply(s, *context);
-                menu_set_row_text(list, row, options::row_text(r, s, *context));
+                menu_set_row_text(list, row, wxString::FromUTF8(options::row_text(r, s, *context)));
                 // The new colours at once, behind the list too.
                 panel->SetBackgroundColour(look().background);
                 panel->Refresh();
@@ -93,15 +95,16 @@ void Mywin::leave_options() {
     if (!settings::save() && !told_unsaved) {
         // Once a run: the settings still hold until the game ends.
         told_unsaved = true;
-        speak("Settings can not be saved.");
+        speak(tr("Settings can not be saved."));
     }
     gohome(0);
 }
 
 void Mywin::sounds_list() {
     std::vector<wxString> texts;
-    for (sound::Earcon e : sound::all()) texts.emplace_back(sound::meaning(e));
-    MenuList* list = list_screen(this, "Sounds.", texts);
+    for (sound::Earcon e : sound::all()) texts.push_back(wxString::FromUTF8(sound::meaning(e)));
+    // TRANSLATORS: the heading of the list of the game's sounds, reached from Options.
+    MenuList* list = list_screen(this, wxString::FromUTF8(tr("Sounds.")), texts);
     on_menu_choice(list, [](int row) { sound::play(sound::all()[static_cast<std::size_t>(row)]); });
     list->Bind(wxEVT_CHAR_HOOK, [this, list](wxKeyEvent& key) {
         if (plain(key, WXK_ESCAPE)) {

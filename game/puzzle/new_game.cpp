@@ -3,9 +3,11 @@
 
 #include <exception>
 
+#include "lang/tr.hpp"
 #include "puzzle/size_dlg.hpp"
 #include "shell/mywin.hpp"
 #include "stats/daily.hpp"
+#include "stats/words.hpp"
 #include "ui/speak.hpp"
 
 PuzzleMaker puzzle_maker = [](int n, numora::Level level) { return numora::gen_random(n, level); };
@@ -23,7 +25,9 @@ void Mywin::new_game() {
     }
     if (!begin_game(made, stats::level_key(chosen->level), "")) return;
     // What the player is about to play, before its first square.
-    speak(std::to_string(size[0]) + "x" + std::to_string(size[0]) + ", " + stats::level_name(chosen->level) + ".");
+    // TRANSLATORS: said as a new game starts: {size} is "10x10", {level} "Medium".
+    speak(fill(tr("{size}, {level}."), {{"size", stats::size_words(static_cast<int>(size[0]))},
+                                        {"level", stats::level_name(chosen->level)}}));
     run_game();
 }
 

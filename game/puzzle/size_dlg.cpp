@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/size_dlg.hpp"
+#include "lang/tr.hpp"
+#include "stats/daily.hpp"
+#include "stats/words.hpp"
 #include "ui/accessible.hpp"
 #include "ui/look.hpp"
 #include "ui/menu_list.hpp"
@@ -10,20 +13,34 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kSmallest = 5, kLargest = 20;
+
+}  // namespace
+
 size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
     std::vector<wxString> sizes;
-    for (int n = 5; n <= 20; ++n) sizes.push_back(wxString::Format("%dx%d", n, n));
-    bmenu = make_menu_list(this, "Board size.", sizes);
+    for (int n = kSmallest; n <= kLargest; ++n) sizes.push_back(wxString::FromUTF8(stats::size_words(n)));
+    // TRANSLATORS: the heading of the list of board sizes (5x5 to 20x20).
+    const wxString heading = wxString::FromUTF8(tr("Board size."));
+    bmenu = make_menu_list(this, heading, sizes);
     // Untitled on screen, but a screen reader should not meet a nameless dialog.
-    expose_name(this, "Board size.");
+    expose_name(this, heading);
     expose_dialog_role(this);
 
-    auto* go = new wxButton(this, wxID_ANY, "Go!");
+    // TRANSLATORS: the button that starts a new game of the chosen size.
+    auto* go = new wxButton(this, wxID_ANY, wxString::FromUTF8(tr("Go!")));
     go->SetFont(menu_font());
     go->Bind(wxEVT_BUTTON, &size_dlg::endit, this);
 
     // After "Go!": a player who never tabs past it plays Medium.
-    levels = make_menu_list(this, "Difficulty.", {"Easy.", "Medium.", "Hard.", "Expert."});
+    std::vector<wxString> names;
+    for (numora::Level l : {numora::Level::easy, numora::Level::medium, numora::Level::hard, numora::Level::expert})
+        // TRANSLATORS: a row of the Difficulty list; {level} is the level's name, "Medium".
+        names.push_back(wxString::FromUTF8(fill(tr("{level}."), {{"level", stats::level_name(l)}})));
+    // TRANSLATORS: the heading of the list of levels, Easy to Expert.
+    levels = make_menu_list(this, wxString::FromUTF8(tr("Difficulty.")), names);
     menu_select_row(levels, 1);
 
     // The sizes give way to the rest: the whole dialog stays on the screen,
@@ -54,11 +71,10 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
 void size_dlg::endit(wxCommandEvent&) {
     const int row = menu_current_row(bmenu);
     if (row == wxNOT_FOUND) return;
-    const wxString text = menu_row_text(bmenu, row);
-    long long width = 0, height = 0;
-    if (!text.BeforeFirst('x').ToLongLong(&width) || !text.AfterFirst('x').ToLongLong(&height))
-        return;
-    s = SizePair{width, height};
+    // By the row, not its words: those are the player's language's.
+    const long long side = kSmallest + row;
+    if (side > kLargest) return;
+    s = SizePair{side, side};
     EndModal(1);
 }
 

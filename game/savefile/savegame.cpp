@@ -5,15 +5,21 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
+#include "lang/tr.hpp"
 #include "numora/document.hpp"
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 #include "shell/mywin.hpp"
+#include "stats/words.hpp"
 #include "ui/speak.hpp"
 
 namespace {
 
-const char* const wildcard = "Tessel Puzzle File (*.numora)|*.numora";
+// The file dialog's filter: the words shown, then the pattern it matches.
+wxString wildcard() {
+    // TRANSLATORS: the kind of file in the file dialog; {files} is the pattern "*.numora": keep it.
+    return wxString::FromUTF8(fill(tr("Tessel Puzzle File ({files})"), {{"files", "*.numora"}})) + "|*.numora";
+}
 
 // The file the player picked, exactly as named, without an added extension;
 // empty when the dialog was cancelled. Not GetDirectory() + GetFilename():
@@ -22,7 +28,7 @@ const char* const wildcard = "Tessel Puzzle File (*.numora)|*.numora";
 // name a file in another folder than the one picked (and confirmed for
 // overwriting).
 wxString pick(wxWindow* parent, const wxString& message, long style) {
-    wxFileDialog dialog(parent, message, "", "", wildcard, style);
+    wxFileDialog dialog(parent, message, "", "", wildcard(), style);
     if (dialog.ShowModal() == wxID_CANCEL) return {};
     return dialog.GetPath();
 }
@@ -58,29 +64,38 @@ std::string Mywin::game_text() const {
 void Mywin::savegame(wxCommandEvent&) {
     if (!board) return;
     const std::string text = game_text();
-    const wxString path = pick(this, "Please pick a file to save your game into.", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    // TRANSLATORS: the title of the file dialog for saving a game.
+    const wxString path = pick(this, wxString::FromUTF8(tr("Please pick a file to save your game into.")),
+                               wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     // Back from the dialog, the outcome, then the square the player is on.
     if (path.empty()) {
         say_square();
         return;
     }
     if (savefile::write_atomically(file_name(path), text))
-        speak("Game saved.");
+        speak(tr("Game saved."));
     else
-        wxMessageBox("I could not save your game!", "Uh oh!", wxOK | wxICON_INFORMATION, this);
+        // TRANSLATORS: a message box's text, when a game could not be saved.
+        wxMessageBox(wxString::FromUTF8(tr("I could not save your game!")),
+                     // TRANSLATORS: the title of that message box, a cry of dismay.
+                     wxString::FromUTF8(tr("Uh oh!")), wxOK | wxICON_INFORMATION, this);
     say_square();
 }
 
 // Everything is checked before a field changes: a file that fails half way
 // must not leave the window holding parts of it.
 void Mywin::loadgame() {
-    const wxString path = pick(this, "Please pick a file to load.", wxFD_OPEN);
+    // TRANSLATORS: the title of the file dialog for loading a game.
+    const wxString path = pick(this, wxString::FromUTF8(tr("Please pick a file to load.")), wxFD_OPEN);
     if (path.empty()) return;
     const std::optional<std::string> text = savefile::read_text(file_name(path));
     if (!text) return;
     savefile::Game game = savefile::read_game(*text);
     if (game.fault == savefile::Fault::not_a_board) {
-        wxMessageBox("This file does not hold a game board.", "oops", wxOK | wxICON_INFORMATION, this);
+        // TRANSLATORS: a message box's text, when the file picked to load holds no game.
+        wxMessageBox(wxString::FromUTF8(tr("This file does not hold a game board.")),
+                     // TRANSLATORS: the title of that message box, a mild cry of dismay.
+                     wxString::FromUTF8(tr("oops")), wxOK | wxICON_INFORMATION, this);
         return;
     }
     if (game.fault != savefile::Fault::none) return;
@@ -108,8 +123,12 @@ void Mywin::play(savefile::Game&& game, const std::string& first_words) {
     level = game.level;
     daily = game.daily;
     // Its size first, as a new game tells its size and level.
-    speak(!first_words.empty() ? first_words
-                               : std::to_string(board->size()) + "x" + std::to_string(board->size()) + ".");
+    if (!first_words.empty()) {
+        speak(first_words);
+    } else {
+        // TRANSLATORS: said as a loaded game starts, a sentence of its own: {size} is its size, "10x10".
+        speak(fill(tr("{size}."), {{"size", stats::size_words(static_cast<int>(board->size()))}}));
+    }
     run_game(game.cursor);
     // Saved the moment it was full and right (by a copy made before the
     // last digit, or by hand): over, as if that digit had just been placed.
@@ -126,7 +145,7 @@ void Mywin::autosave() {
     const bool kept = savefile::write_autosave(kept_text);
     if (kept || keep_failure_told) return;
     keep_failure_told = true;
-    speak("Your game can not be kept automatically.");
+    speak(tr("Your game can not be kept automatically."));
 }
 
 void Mywin::keep_place() {

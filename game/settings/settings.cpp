@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "lang/tr.hpp"
 #include "savefile/files.hpp"
 #include "savefile/savefile.hpp"
 
@@ -70,25 +71,27 @@ void load(Kept& k) {
 std::string verbosity_name(Verbosity v) {
     switch (v) {
         case Verbosity::brief:
-            return "Brief";
+            // TRANSLATORS: how much a move says, in Options and on V: Brief, Normal or Detailed.
+            return trc("verbosity", "Brief");
         case Verbosity::detailed:
-            return "Detailed";
+            return trc("verbosity", "Detailed");
         case Verbosity::normal:
             break;
     }
-    return "Normal";
+    return trc("verbosity", "Normal");
 }
 
 std::string colours_name(Colours c) {
     switch (c) {
         case Colours::dark:
-            return "Dark";
+            // TRANSLATORS: the colours of the game's screens, in Options: Light, Dark or High contrast.
+            return trc("colours", "Dark");
         case Colours::high_contrast:
-            return "High contrast";
+            return trc("colours", "High contrast");
         case Colours::light:
             break;
     }
-    return "Light";
+    return trc("colours", "Light");
 }
 
 Settings from_text(std::string_view text) {

@@ -15,6 +15,18 @@
 #include "ui/look.hpp"
 #include "ui/menu_list.hpp"
 
+namespace {
+
+// A row's words in the player's language, as the list shows them and as a
+// chosen row is told apart by.
+wxString row_words(const char* english) { return wxString::FromUTF8(tr(english)); }
+
+// The daily puzzle's row as last shown: its words change with the day and
+// the streak, so the row chosen is matched against what was shown.
+wxString shown_daily_row;
+
+}  // namespace
+
 void Mywin::home(const wxString& focus) {
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
@@ -23,11 +35,16 @@ void Mywin::home(const wxString& focus) {
     // The daily puzzle's row says when today's is done, and the streak.
     const wxString daily_row =
         wxString::FromUTF8(stats::daily_row(stats::load(), stats::date_key(stats::today())));
-    const wxString learn = wxString::FromUTF8(tr("Learn to Play."));
-    std::vector<wxString> rows = {"New Game.",   learn,      daily_row, "Load Game.",
-                                  "Statistics.", "Options.", "Exit."};
-    if (savefile::read_autosave().fault == savefile::Fault::none) rows.insert(rows.begin(), "Resume Game.");
-    items = make_menu_list(panel, "Main Menu.", rows);
+    shown_daily_row = daily_row;
+    // TRANSLATORS: the main menu's rows; the list reads them as they are.
+    std::vector<wxString> rows = {row_words(N_("New Game.")),   row_words(N_("Learn to Play.")),
+                                  daily_row,                    row_words(N_("Load Game.")),
+                                  row_words(N_("Statistics.")), row_words(N_("Options.")),
+                                  row_words(N_("Exit."))};
+    if (savefile::read_autosave().fault == savefile::Fault::none)
+        rows.insert(rows.begin(), row_words(N_("Resume Game.")));
+    // TRANSLATORS: the heading of the game's first list.
+    items = make_menu_list(panel, wxString::FromUTF8(tr("Main Menu.")), rows);
     for (std::size_t r = 0; r < rows.size(); ++r)
         if (!focus.empty() && rows[r] == focus) menu_select_row(items, static_cast<int>(r));
     on_menu_choice(items, [this](int row) { mainmenu(row); });
@@ -55,22 +72,22 @@ void Mywin::home(const wxString& focus) {
 
 void Mywin::mainmenu(int row) {
     const wxString text = menu_row_text(items, row);
-    if (text == "Exit.") {
+    if (text == row_words("Exit.")) {
         std::exit(EXIT_SUCCESS);
-    } else if (text == "Load Game.") {
+    } else if (text == row_words("Load Game.")) {
         // After the row event has returned: the game screen replaces this list.
         CallAfter([this] { loadgame(); });
-    } else if (text == "Resume Game.") {
+    } else if (text == row_words("Resume Game.")) {
         CallAfter([this] { resume(); });
-    } else if (text == "New Game.") {
+    } else if (text == row_words("New Game.")) {
         CallAfter([this] { new_game(); });
-    } else if (text == wxString::FromUTF8(tr("Learn to Play."))) {
+    } else if (text == row_words("Learn to Play.")) {
         CallAfter([this] { lessons_list(); });
-    } else if (text.StartsWith("Daily Puzzle.")) {
+    } else if (text == shown_daily_row) {
         CallAfter([this] { daily_game(); });
-    } else if (text == "Statistics.") {
+    } else if (text == row_words("Statistics.")) {
         CallAfter([this] { statistics(); });
-    } else if (text == "Options.") {
+    } else if (text == row_words("Options.")) {
         CallAfter([this] { options(); });
     }
 }

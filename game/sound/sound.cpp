@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "lang/tr.hpp"
 #include "sound/sound_platform.hpp"
 
 namespace sound {
@@ -68,19 +69,22 @@ const std::vector<Earcon>& all() {
 std::string meaning(Earcon e) {
     switch (e) {
         case Earcon::clue:
-            return "Clue cell.";
+            // TRANSLATORS: the Sounds list in Options: what each sound means, one row a sound.
+            return tr("Clue cell.");
         case Earcon::blank:
-            return "Blank cell.";
+            return tr("Blank cell.");
         case Earcon::edge:
-            return "Edge of the board.";
+            return tr("Edge of the board.");
         case Earcon::warning:
-            return "Rule warning.";
+            return tr("Rule warning.");
         case Earcon::run_done:
-            return "Run complete.";
+            // TRANSLATORS: a row of the Sounds list: the sound of a run (a line of squares) filled in.
+            return tr("Run complete.");
         case Earcon::solved:
-            return "Board solved.";
+            return tr("Board solved.");
         case Earcon::hint:
-            return "Hint.";
+            // TRANSLATORS: a row of the Sounds list: the sound of a hint given.
+            return trc("sound", "Hint.");
     }
     return "";
 }

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "lang/tr.hpp"
+#include "stats/words.hpp"
+
 namespace stats {
 
 namespace {
@@ -20,10 +23,24 @@ Date from_ymd(const std::chrono::year_month_day& x) {
             static_cast<int>(static_cast<unsigned>(x.day()))};
 }
 
-constexpr std::array<const char*, 7> kDays = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                              "Friday", "Saturday", "Sunday"};
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
+// The names in the player's language, never the C library's: the game's
+// language need not be the system's. Each call is marked with its context
+// ("May" the month is not "may"), which a table of plain marks would lose.
+std::string day_name(int weekday) {
+    const std::array<std::string, 7> days = {trc("weekday", "Monday"),   trc("weekday", "Tuesday"),
+                                             trc("weekday", "Wednesday"), trc("weekday", "Thursday"),
+                                             trc("weekday", "Friday"),   trc("weekday", "Saturday"),
+                                             trc("weekday", "Sunday")};
+    return days[static_cast<std::size_t>(weekday)];
+}
+
+std::string month_name(int month) {
+    const std::array<std::string, 12> months = {
+        trc("month", "January"), trc("month", "February"), trc("month", "March"),     trc("month", "April"),
+        trc("month", "May"),     trc("month", "June"),     trc("month", "July"),      trc("month", "August"),
+        trc("month", "September"), trc("month", "October"), trc("month", "November"), trc("month", "December")};
+    return months[static_cast<std::size_t>(month - 1)];
+}
 
 // Monday to Sunday. Kept with the README's table.
 constexpr std::array<DailyKind, 7> kWeek = {{
@@ -89,21 +106,27 @@ std::uint64_t daily_seed(Date d) {
 
 std::string daily_intro(Date d) {
     const DailyKind k = daily_kind(d);
-    const std::string n = std::to_string(k.size);
-    return "Daily puzzle for " + std::string(kDays[static_cast<std::size_t>(weekday(d))]) + " " +
-           std::to_string(d.day) + " " + kMonths[static_cast<std::size_t>(d.month - 1)] + ": " + n + "x" + n + ", " +
-           level_name(k.level) + ".";
+    // TRANSLATORS: said as the day's puzzle starts: "Daily puzzle for Tuesday 15 December: 10x10, Medium.";
+    // {weekday} "Tuesday", {day} "15", {month} "December", {size} "10x10", {level} "Medium".
+    return fill(tr("Daily puzzle for {weekday} {day} {month}: {size}, {level}."),
+                {{"weekday", day_name(weekday(d))},
+                 {"day", d.day},
+                 {"month", month_name(d.month)},
+                 {"size", size_words(k.size)},
+                 {"level", level_name(k.level)}});
 }
 
 std::string level_name(numora::Level level) {
     switch (level) {
-        case numora::Level::easy: return "Easy";
-        case numora::Level::hard: return "Hard";
-        case numora::Level::expert: return "Expert";
-        case numora::Level::guessing: return "Guessing";
+        // TRANSLATORS: the levels of difficulty, said as "10x10, Medium." and "10x10 Medium".
+        case numora::Level::easy: return trc("level", "Easy");
+        case numora::Level::hard: return trc("level", "Hard");
+        case numora::Level::expert: return trc("level", "Expert");
+        // TRANSLATORS: the level above Expert, whose boards need a guess.
+        case numora::Level::guessing: return trc("level", "Guessing");
         case numora::Level::medium: break;
     }
-    return "Medium";
+    return trc("level", "Medium");
 }
 
 std::string level_key(numora::Level level) {

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "lang/tr.hpp"
 #include "lessons/playing.hpp"
 #include "shell/mywin.hpp"
 #include "stats/daily.hpp"
@@ -21,7 +22,8 @@ void Mywin::statistics() {
     drop_panel();
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
-    MenuList* list = make_menu_list(panel, "Statistics.", texts);
+    // TRANSLATORS: the heading of the Statistics list.
+    MenuList* list = make_menu_list(panel, wxString::FromUTF8(tr("Statistics.")), texts);
     auto* vbox = new wxBoxSizer(wxVERTICAL);
     vbox->AddStretchSpacer();
     vbox->Add(list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

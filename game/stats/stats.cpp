@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lang/tr.hpp"
 #include "savefile/files.hpp"
 #include "savefile/savefile.hpp"
 #include "stats/daily.hpp"
@@ -48,10 +49,6 @@ int level_rank(const std::string& level) {
     for (int i = 0; i < 5; ++i)
         if (level == order[i]) return i;
     return 5;
-}
-
-std::string count(std::int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -110,9 +107,10 @@ bool save(const Stats& s) {
 }
 
 std::string board_name(int size, const std::string& level) {
-    const std::string n = std::to_string(size);
     const std::string name = level_name_of_key(level);
-    return name.empty() ? n + "x" + n : n + "x" + n + " " + name;
+    if (name.empty()) return size_words(size);
+    // TRANSLATORS: a board's size and level, "10x10 Medium": {size} is "10x10", {level} "Medium".
+    return fill(tr("{size} {level}"), {{"size", size_words(size)}, {"level", name}});
 }
 
 std::int64_t add_solve(Stats& s, int size, const std::string& level, const Solve& solve) {
@@ -156,10 +154,13 @@ int streak(const Stats& s, const std::string& today) {
 }
 
 std::string daily_row(const Stats& s, const std::string& today) {
-    if (!daily_done(s, today)) return "Daily Puzzle.";
+    // TRANSLATORS: the main menu's row for the day's puzzle, before it is done.
+    if (!daily_done(s, today)) return tr("Daily Puzzle.");
     const int n = streak(s, today);
-    if (n < 2) return "Daily Puzzle. Done today.";
-    return "Daily Puzzle. Done today, " + std::to_string(n) + " days in a row.";
+    // TRANSLATORS: the main menu's row for the day's puzzle, once it is done.
+    if (n < 2) return tr("Daily Puzzle. Done today.");
+    // TRANSLATORS: the same row, done several days running: {n} is 2 or more.
+    return fill(tr("Daily Puzzle. Done today, {n} days in a row."), {{"n", n}});
 }
 
 std::vector<std::string> rows(const Stats& s, const std::string& today) {
@@ -168,21 +169,36 @@ std::vector<std::string> rows(const Stats& s, const std::string& today) {
         if (r.solved <= 0) continue;
         const std::string name = board_name(r.size, r.level);
         const std::string average = duration_words(r.seconds / r.solved);
-        if (r.best >= 0)
-            out.push_back(name + ": " + std::to_string(r.solved) + " solved, best " + duration_words(r.best) +
-                          ", average " + average + ".");
-        else
-            out.push_back(name + ": " + std::to_string(r.solved) + " solved, average " + average + ".");
+        if (r.best >= 0) {
+            // TRANSLATORS: a row of Statistics: {board} is "10x10 Medium", {solved} how many solved, "3",
+            // {best} and {average} are times, "4 minutes".
+            out.push_back(fill(tr("{board}: {solved} solved, best {best}, average {average}."),
+                               {{"board", name},
+                                {"solved", r.solved},
+                                {"best", duration_words(r.best)},
+                                {"average", average}}));
+        } else {
+            // TRANSLATORS: a row of Statistics: {board} is "10x10 Medium", {solved} how many solved, "3",
+            // {average} a time, "4 minutes".
+            out.push_back(fill(tr("{board}: {solved} solved, average {average}."),
+                               {{"board", name}, {"solved", r.solved}, {"average", average}}));
+        }
     }
-    if (out.empty()) out.emplace_back("No puzzle solved yet.");
-    const auto done = static_cast<std::int64_t>(s.daily_done.size());
+    if (out.empty()) out.push_back(tr("No puzzle solved yet."));
+    const auto done = static_cast<long long>(s.daily_done.size());
     const int n = streak(s, today);
-    if (done == 0)
-        out.emplace_back("No daily puzzle done yet.");
-    else if (n == 0)
-        out.push_back("Daily puzzles: " + std::to_string(done) + " done, none in a row now.");
-    else
-        out.push_back("Daily puzzles: " + std::to_string(done) + " done, " + count(n, "day", "days") + " in a row.");
+    if (done == 0) {
+        out.push_back(tr("No daily puzzle done yet."));
+    } else if (n == 0) {
+        // TRANSLATORS: the last row of Statistics: {done} is how many daily puzzles were ever done, "12".
+        out.push_back(fill(tr("Daily puzzles: {done} done, none in a row now."), {{"done", done}}));
+    } else {
+        // TRANSLATORS: the last row of Statistics: {done} is how many daily puzzles were ever done, "12";
+        // {n} how many days running up to today, "3".
+        out.push_back(fill(trn("Daily puzzles: {done} done, {n} day in a row.",
+                               "Daily puzzles: {done} done, {n} days in a row.", n),
+                           {{"done", done}, {"n", n}}));
+    }
     return out;
 }
 

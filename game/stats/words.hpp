@@ -8,6 +8,9 @@
 
 namespace stats {
 
+// "10x10": a square board's size, as the player hears it.
+std::string size_words(int side);
+
 // "40 seconds", "1 minute", "12 minutes", "1 hour and 5 minutes", "2 hours":
 // seconds under a minute, whole minutes after that.
 std::string duration_words(std::int64_t seconds);

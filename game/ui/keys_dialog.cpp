@@ -4,17 +4,21 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
+#include "lang/tr.hpp"
 #include "ui/accessible.hpp"
 #include "ui/look.hpp"
 #include "ui/menu_list.hpp"
 
 void show_keys(wxWindow* parent, const std::vector<std::string>& rows) {
-    auto* dlg = new wxDialog(parent, wxID_ANY, "Keys.");
-    dlg->SetName("Keys.");
+    // TRANSLATORS: the title and heading of F1's list of keys.
+    const wxString title = wxString::FromUTF8(tr("Keys."));
+    auto* dlg = new wxDialog(parent, wxID_ANY, title);
+    dlg->SetName(title);
     dlg->SetBackgroundColour(look().background);
-    std::vector<wxString> texts(rows.begin(), rows.end());
-    MenuList* list = make_menu_list(dlg, "Keys.", texts);
-    expose_name(dlg, "Keys.");
+    std::vector<wxString> texts;
+    for (const std::string& row : rows) texts.push_back(wxString::FromUTF8(row));
+    MenuList* list = make_menu_list(dlg, title, texts);
+    expose_name(dlg, title);
     expose_dialog_role(dlg);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);

@@ -8,6 +8,7 @@
 #include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
+#include <wx/stockitem.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -61,6 +62,7 @@ struct Walk : testing::Test {
     gt::SpeechLog speech;
     gt::Dialogs dialogs;
     std::set<std::string> missed;
+    std::size_t checked = 0;
 
     void SetUp() override {
         ::setenv("NUMORA_LOCALEDIR", PSEUDO_LOCALE, 1);
@@ -73,6 +75,7 @@ struct Walk : testing::Test {
         gt::pump(50);
     }
     void check(const std::string& where, const std::string& text) {
+        ++checked;
         if (!unmarked(text).empty()) missed.insert(where + ": " + text);
     }
     void check_heard(const std::string& where) {
@@ -90,7 +93,9 @@ struct Walk : testing::Test {
                 check(where + " (title)", d->GetTitle().utf8_string());
                 for (wxWindow* child : d->GetChildren()) {
                     if (auto* list = dynamic_cast<wxDataViewListCtrl*>(child)) check_rows(where, list);
-                    if (auto* button = dynamic_cast<wxButton*>(child)) check(where, button->GetLabel().utf8_string());
+                    // OK and Cancel are the toolkit's own, from its own catalog.
+                    if (auto* button = dynamic_cast<wxButton*>(child); button && !wxIsStockID(button->GetId()))
+                        check(where, button->GetLabel().utf8_string());
                 }
             }
             gt::Dialogs::keys(keys)(d);
@@ -111,7 +116,7 @@ struct Walk : testing::Test {
     }
 };
 
-TEST_F(Walk, MenuBoardOptionsAndStatisticsSayNothingTheCatalogDidNotGive) {
+TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) {
     ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu."))));
     check_rows("main menu", win->items);
     check_heard("main menu");
@@ -165,6 +170,32 @@ TEST_F(Walk, MenuBoardOptionsAndStatisticsSayNothingTheCatalogDidNotGive) {
     check_rows("main menu with a kept game", win->items);
     check_heard("back on the main menu");
 
+    // The first lesson: its list, two steps done, a wrong key, F1, Escape.
+    down_to(tr("Learn to Play."));
+    gt::press(WXK_RETURN);
+    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Lessons."))));
+    check_rows("Lessons", win->items);
+    check_heard("Lessons");
+    gt::press(WXK_RETURN);
+    ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; })) << "the first lesson's board";
+    gt::focus(win);
+    gt::pump(200);
+    for (int key : {int(WXK_RIGHT), int('X'), int(WXK_DOWN), int('A'), int(WXK_LEFT)}) {
+        gt::press(key);
+        EXPECT_FALSE(speech.lines.empty()) << "the lesson said nothing to key " << key;
+        check_heard("lesson key " + std::to_string(key));
+    }
+    dialogs.then(read_then("lesson F1", {WXK_ESCAPE}));
+    gt::press(WXK_F1);
+    ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0; })) << "F1 in a lesson";
+    check_heard("lesson F1");
+    gt::press(WXK_ESCAPE);
+    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Lessons.")))) << "Escape from the lesson";
+    check_heard("leaving the lesson");
+    gt::press(WXK_ESCAPE);
+    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu.")))) << "Escape from the Lessons list";
+    check_heard("leaving the Lessons list");
+
     down_to(tr("Options."));
     gt::press(WXK_RETURN);
     ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Options."))));
@@ -188,6 +219,7 @@ TEST_F(Walk, MenuBoardOptionsAndStatisticsSayNothingTheCatalogDidNotGive) {
     gt::press(WXK_ESCAPE);
     ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu."))));
 
+    EXPECT_GT(checked, 150u) << "the walk heard too little to tell";
     EXPECT_TRUE(missed.empty()) << [&] {
         std::string all;
         for (const std::string& m : missed) all += "\n  " + m;

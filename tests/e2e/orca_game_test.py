@@ -729,10 +729,15 @@ def run_spanish(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     and the game speaks Spanish on the board."""
     speech, _ = start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken)
     hear = speech.hear
+    # A first start: the cursor on the lessons, and the game points at them.
     try:
-        hear(orca("Nueva partida.", "Orca to read the main menu in Spanish"))
+        hear(orca("Aprende a jugar.", "Orca to read the main menu in Spanish"),
+             game("¿Es tu primera vez con las sumas cruzadas? Aprende a jugar es la segunda opción.",
+                  "the game to point at the lessons in Spanish"))
     except Failed as e:
         raise Failed(f"the main menu did not reach Orca in Spanish: {e}") from None
+    key("Up")
+    hear(orca("Nueva partida.", "Orca to read the row above in Spanish"))
     key("Return")
     hear(orca("5x5", "Enter on Nueva partida. to open the board-size list"))
     key("Tab")

@@ -228,3 +228,74 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
 }
 
 }  // namespace
+
+namespace {
+
+// A 5 x 5 puzzle with one solution: 8 5 / 4 2 1 / 9 4 in its three rows.
+numora::BoardPtr five_by_five() {
+    return entry_test::board_from_rows({
+        {".", "v12", "v16", ".", "."},
+        {"h13", "0", "0", "v5", "."},
+        {"h7", "0", "0", "0", "."},
+        {".", "h13", "0", "0", "."},
+        {".", ".", ".", ".", "."},
+    });
+}
+
+struct Spanish : entry_test::BoardScreen {
+    void SetUp() override {
+        ::unsetenv("NUMORA_LOCALEDIR");
+        ASSERT_EQ(lang::start("es"), "es") << "the Spanish catalog did not load";
+    }
+};
+
+TEST_F(Spanish, AGameHeardInSpanishFromTheFirstMoveToTheCompletionBox) {
+    const auto real_clock = stats::clock_now;
+    stats::clock_now = [] { return stats::Clock::time_point{}; };
+    open(five_by_five());
+    win->kak->board = std::make_shared<numora::Board>(*win->board);
+    go(1, 1);
+    struct Step {
+        int key, mods;
+        Lines heard;
+    };
+    const Step steps[] = {
+        {WXK_RIGHT, 0, {"3 2, casilla blanca: 0"}},
+        {'A', 0, {"Horizontal 13 en 2: vacía, vacía. Faltan 13 en 2."}},
+        {'D', 0, {"Vertical 16 en 3: vacía, vacía, vacía. Faltan 16 en 3."}},
+        {'C', 0, {"Horizontal 13 en 2: 4 9, o 5 8, o 6 7. Vertical 16 en 3: 8 combinaciones."}},
+        {'9', 0, {"nueve"}},
+        {'K', 0, {"1 error: 3 2."}},
+        {WXK_BACK, 0, {"borrada."}},
+        {'H', 0,
+         {"2 3, casilla blanca: 0",
+          "Debe ser 4: horizontal 7 en 3 es 1 2 y 4, y vertical 12 en 2 es 5 y 7, 4 y 8 o 3 y 9."}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.heard.back());
+        press(s.key, s.mods);
+        EXPECT_EQ(speech.lines, s.heard);
+        speech.clear();
+    }
+    // The rest of the solution, the last digit bringing up the box.
+    const std::pair<numora::Pos, char> rest[] = {{{1, 1}, '8'}, {{2, 1}, '5'}, {{1, 2}, '4'},
+                                                 {{2, 2}, '2'}, {{3, 2}, '1'}, {{2, 3}, '9'}};
+    for (const auto& [at, digit] : rest) {
+        go(at[0], at[1]);
+        press(digit);
+    }
+    go(3, 3);
+    speech.clear();
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    press('4');
+    ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0 && win->items; })) << "the completion box";
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title.utf8_string(), "¡Vaya, increíble!");
+    EXPECT_EQ(dialogs.shown[0].message.utf8_string(), "¡Has completado el tablero! ¡Eres un genio!");
+    // A solve with a hint and a check sets no best time.
+    EXPECT_EQ(speech.lines, (Lines{"cuatro", "Resuelto en 0 segundos con 1 pista y 1 comprobación."}));
+    stats::clock_now = real_clock;
+}
+
+}  // namespace

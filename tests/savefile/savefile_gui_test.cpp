@@ -480,7 +480,7 @@ TEST_P(BadFiles, LeaveTheMainMenuAsItWas) {
     EXPECT_FALSE(win->kak);
     EXPECT_TRUE(win->size.empty());  // nothing of the file is kept
     EXPECT_EQ(win->difficulty, 0);
-    EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 2);  // still on "Load Game."
+    EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 3);  // still on "Load Game."
     EXPECT_EQ(read_file(at("bad.numora")), f.text);
 }
 

@@ -581,9 +581,6 @@ def private_env(tmp):
         "LANG": "C.UTF-8",
         "GSETTINGS_BACKEND": "memory",
     })
-    # The game alone in another language: Orca's own words stay English.
-    if os.environ.get("E2E_LANGUAGE"):
-        env["LANGUAGE"] = os.environ["E2E_LANGUAGE"]
     return env
 
 
@@ -710,6 +707,9 @@ def start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     # typed into another folder must really go there.
     start_dir = os.path.join(tmp, "start")
     os.makedirs(start_dir)
+    # The game alone in another language: Orca's own words stay English.
+    if os.environ.get("E2E_LANGUAGE"):
+        env = dict(env, LANGUAGE=os.environ["E2E_LANGUAGE"])
     game_p = stack.start("the game", [game_exe], env, "game.log", cwd=start_dir)
     stack.watch("the game", game_p, "game.log")
 

@@ -11,8 +11,8 @@
 #   daemon listens (status 0) or failed to start (status 1, its log on stderr).
 #   Then:
 #     SPEECHD_ADDRESS=unix_socket:DIR/speechd.sock   reaches it
-#     DIR/spoken.txt      one line per text spoken, in order, as said (the
-#                         module recodes it to Latin-1: keep tests to ASCII)
+#     DIR/spoken.txt      one line per text spoken, in order, as said, in
+#                         UTF-8 whatever the language
 #     DIR/started.txt     the same, written when saying the text begins
 #     DIR/speechd.pid     its process id: kill "$(cat DIR/speechd.pid)" stops it
 #     DIR/*.log           its own logs
@@ -41,6 +41,11 @@ cat >"$dir/modules/sink.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | tee -a '$dir/started.txt' >'$dir/saying.txt'; sleep $delay; cat '$dir/saying.txt' >> '$dir/spoken.txt'"
 GenericDelimiters "$(printf '\001')"
 GenericMaxChunkLength 100000
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "es" "es" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "fr" "fr" "utf-8"
+GenericLanguage "pt-BR" "pt-BR" "utf-8"
 AddVoice "en" "male1" "sink"
 DefaultVoice "sink"
 CONF

@@ -21,7 +21,8 @@ std::vector<std::string> said(const char* const (&rows)[N]) {
 
 std::vector<std::string> board_key_rows() {
     static const char* const rows[] = {
-        // TRANSLATORS: F1's list of keys, one row a key. Key names stay in English here and below.
+        // TRANSLATORS: F1's list of keys, one row a key. Letter keys (A, Alt+G, Ctrl+M) stay
+        // as they are; named keys (Enter, Escape, Ctrl) may take your keyboard's labels.
         N_("Arrow keys: move; every square is read."),
         // TRANSLATORS: F1's list; "1 to 9" are the digit keys.
         N_("1 to 9: put that digit in the square."),

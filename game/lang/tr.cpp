@@ -27,7 +27,8 @@ std::string trc(const char* context, const char* english) {
 }
 
 std::string trn(const char* one, const char* many, long n) {
-    return utf8(wxGetTranslation(wxString::FromUTF8(one), wxString::FromUTF8(many), static_cast<unsigned>(n < 0 ? -n : n)));
+    return utf8(wxGetTranslation(wxString::FromUTF8(one), wxString::FromUTF8(many),
+                                 static_cast<unsigned>(n < 0 ? -n : n)));
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<Arg> args) {

@@ -32,11 +32,12 @@ int main(int argc, char** argv) {
             const auto t0 = std::chrono::steady_clock::now();
             got = lang::start(l.code);
             (void)tr("New Game.");
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         std::sort(ms.begin(), ms.end());
-        std::printf("%-6s loaded as %-6s median %.2f ms, worst %.2f ms (%d rounds)\n", l.code.c_str(), got.c_str(),
-                    ms[ms.size() / 2], ms.back(), rounds);
+        std::printf("%-6s loaded as %-6s median %.2f ms, worst %.2f ms (%d rounds)\n", l.code.c_str(),
+                    got.c_str(), ms[ms.size() / 2], ms.back(), rounds);
         if (got != l.code) status = 1;  // a shipped catalog that does not load
     }
     return status;

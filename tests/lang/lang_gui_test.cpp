@@ -53,7 +53,9 @@ TEST(Unmarked, FindsTheWordsOutsideTheMarks) {
     EXPECT_EQ(unmarked("3 5, \u27e6entry square: 0\u27e7"), "");
     EXPECT_EQ(unmarked("\u27e610x10, Medium.\u27e7 5x5"), "");
     EXPECT_EQ(unmarked("\u27e6Check\u27e7: 2 mistakes"), "mistakes");
-    EXPECT_EQ(unmarked("Already in the across run."), "Alreadyinthe" "acrossrun");
+    EXPECT_EQ(unmarked("Already in the across run."),
+              "Alreadyinthe"
+              "acrossrun");
 }
 
 // Everything the walk met that the catalog did not give.
@@ -94,7 +96,8 @@ struct Walk : testing::Test {
                 for (wxWindow* child : d->GetChildren()) {
                     if (auto* list = dynamic_cast<wxDataViewListCtrl*>(child)) check_rows(where, list);
                     // OK and Cancel are the toolkit's own, from its own catalog.
-                    if (auto* button = dynamic_cast<wxButton*>(child); button && !wxIsStockID(button->GetId()))
+                    if (auto* button = dynamic_cast<wxButton*>(child);
+                        button && !wxIsStockID(button->GetId()))
                         check(where, button->GetLabel().utf8_string());
                 }
             }
@@ -136,13 +139,40 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
         int code, mods;
     };
     const Key keys[] = {
-        {WXK_RIGHT, 0}, {WXK_DOWN, 0}, {'G', wxMOD_ALT}, {'5', 0},       {'A', 0},        {'D', 0},
-        {'C', 0},       {'N', 0},      {'P', 0},         {'T', 0},       {'K', 0},        {WXK_BACK, 0},
-        {WXK_BACK, 0},  {'2', wxMOD_CONTROL},            {'M', 0},       {'M', wxMOD_CONTROL},
-        {'H', 0},       {'H', 0},      {'Z', wxMOD_CONTROL},             {'Y', wxMOD_CONTROL},
-        {'Y', wxMOD_CONTROL},          {'F', wxMOD_ALT}, {'V', 0},       {'V', 0},        {'V', 0},
-        {'=', wxMOD_CONTROL},          {'-', wxMOD_CONTROL},             {'0', wxMOD_CONTROL},
-        {WXK_UP, 0},    {WXK_LEFT, 0}, {WXK_LEFT, 0},    {WXK_LEFT, 0},  {WXK_UP, 0},     {WXK_UP, 0},
+        {WXK_RIGHT, 0},
+        {WXK_DOWN, 0},
+        {'G', wxMOD_ALT},
+        {'5', 0},
+        {'A', 0},
+        {'D', 0},
+        {'C', 0},
+        {'N', 0},
+        {'P', 0},
+        {'T', 0},
+        {'K', 0},
+        {WXK_BACK, 0},
+        {WXK_BACK, 0},
+        {'2', wxMOD_CONTROL},
+        {'M', 0},
+        {'M', wxMOD_CONTROL},
+        {'H', 0},
+        {'H', 0},
+        {'Z', wxMOD_CONTROL},
+        {'Y', wxMOD_CONTROL},
+        {'Y', wxMOD_CONTROL},
+        {'F', wxMOD_ALT},
+        {'V', 0},
+        {'V', 0},
+        {'V', 0},
+        {'=', wxMOD_CONTROL},
+        {'-', wxMOD_CONTROL},
+        {'0', wxMOD_CONTROL},
+        {WXK_UP, 0},
+        {WXK_LEFT, 0},
+        {WXK_LEFT, 0},
+        {WXK_LEFT, 0},
+        {WXK_UP, 0},
+        {WXK_UP, 0},
     };
     for (const Key& k : keys) {
         gt::press(k.code, k.mods);
@@ -162,7 +192,8 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
     dialogs.then(read_then("save dialog", {WXK_ESCAPE}));
     gt::press('S', wxMOD_CONTROL);
     ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0; })) << "the save dialog";
-    for (const gt::ShownDialog& d : dialogs.shown) check("dialog " + d.kind.utf8_string(), d.title.utf8_string() + " " + d.message.utf8_string());
+    for (const gt::ShownDialog& d : dialogs.shown)
+        check("dialog " + d.kind.utf8_string(), d.title.utf8_string() + " " + d.message.utf8_string());
     check_heard("save");
 
     gt::press(WXK_ESCAPE);
@@ -267,7 +298,8 @@ TEST_F(Spanish, AGameHeardInSpanishFromTheFirstMoveToTheCompletionBox) {
         {'9', 0, {"nueve"}},
         {'K', 0, {"1 error: 3 2."}},
         {WXK_BACK, 0, {"borrada."}},
-        {'H', 0,
+        {'H',
+         0,
          {"2 3, casilla blanca: 0",
           "Debe ser 4: horizontal 7 en 3 es 1 2 y 4, y vertical 12 en 2 es 5 y 7, 4 y 8 o 3 y 9."}},
     };

@@ -111,6 +111,29 @@ std::string row_text(Row row, const settings::Settings& s, const Context& c) {
     return "";
 }
 
+std::string sound_meaning(sound::Earcon e) {
+    switch (e) {
+        case sound::Earcon::clue:
+            // TRANSLATORS: the Sounds list in Options: what each sound means, one row a sound.
+            return tr("Clue cell.");
+        case sound::Earcon::blank:
+            return tr("Blank cell.");
+        case sound::Earcon::edge:
+            return tr("Edge of the board.");
+        case sound::Earcon::warning:
+            return tr("Rule warning.");
+        case sound::Earcon::run_done:
+            // TRANSLATORS: a row of the Sounds list: the sound of a run (a line of squares) filled in.
+            return tr("Run complete.");
+        case sound::Earcon::solved:
+            return tr("Board solved.");
+        case sound::Earcon::hint:
+            // TRANSLATORS: a row of the Sounds list: the sound of a hint given.
+            return trc("sound", "Hint.");
+    }
+    return "";
+}
+
 bool change(Row row, int step, settings::Settings& s, const Context& c) {
     if (voice_row(row) && c.screen_reader) return false;
     step = step < 0 ? -1 : 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/orca_voice.hpp"
+#include "sound/sound.hpp"
 #include "settings/settings.hpp"
 #include "ui/speech_platform.hpp"
 
@@ -37,6 +38,9 @@ std::string row_text(Row row, const settings::Settings& s, const Context& c);
 // Left (step -1) or Right (+1): the next value, kept within the row's range;
 // false when nothing changed (at an end, or a row that cannot be changed).
 bool change(Row row, int step, settings::Settings& s, const Context& c);
+
+// What a sound means, as the Sounds list names it: "Clue cell.".
+std::string sound_meaning(sound::Earcon e);
 
 // The voice the speech gets: the player's settings, else where it starts.
 speech_platform::VoiceParams voice_params(const settings::Settings& s, const Context& c);

@@ -102,7 +102,7 @@ void Mywin::leave_options() {
 
 void Mywin::sounds_list() {
     std::vector<wxString> texts;
-    for (sound::Earcon e : sound::all()) texts.push_back(wxString::FromUTF8(sound::meaning(e)));
+    for (sound::Earcon e : sound::all()) texts.push_back(wxString::FromUTF8(options::sound_meaning(e)));
     // TRANSLATORS: the heading of the list of the game's sounds, reached from Options.
     MenuList* list = list_screen(this, wxString::FromUTF8(tr("Sounds.")), texts);
     on_menu_choice(list, [](int row) { sound::play(sound::all()[static_cast<std::size_t>(row)]); });

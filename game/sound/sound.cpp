@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "lang/tr.hpp"
 #include "sound/sound_platform.hpp"
 
 namespace sound {
@@ -64,29 +63,6 @@ const std::vector<Earcon>& all() {
     static const std::vector<Earcon> list = {Earcon::clue,     Earcon::blank,  Earcon::edge, Earcon::warning,
                                              Earcon::run_done, Earcon::solved, Earcon::hint};
     return list;
-}
-
-std::string meaning(Earcon e) {
-    switch (e) {
-        case Earcon::clue:
-            // TRANSLATORS: the Sounds list in Options: what each sound means, one row a sound.
-            return tr("Clue cell.");
-        case Earcon::blank:
-            return tr("Blank cell.");
-        case Earcon::edge:
-            return tr("Edge of the board.");
-        case Earcon::warning:
-            return tr("Rule warning.");
-        case Earcon::run_done:
-            // TRANSLATORS: a row of the Sounds list: the sound of a run (a line of squares) filled in.
-            return tr("Run complete.");
-        case Earcon::solved:
-            return tr("Board solved.");
-        case Earcon::hint:
-            // TRANSLATORS: a row of the Sounds list: the sound of a hint given.
-            return trc("sound", "Hint.");
-    }
-    return "";
 }
 
 void init() {

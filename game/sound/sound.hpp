@@ -26,9 +26,6 @@ enum class Earcon {
 // Every earcon, in the order the Sounds list shows them.
 const std::vector<Earcon>& all();
 
-// What the sound means, as the Sounds list names it: "Edge of the board.".
-std::string meaning(Earcon e);
-
 // Starts the sound and returns at once; cuts off the one still playing.
 // Nothing when sounds are off or cannot be played.
 void play(Earcon e);

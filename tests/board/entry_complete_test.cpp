@@ -9,17 +9,6 @@ namespace {
 
 using entry_test::BoardScreen;
 
-// A 5 x 5 puzzle with one solution: 8 5 / 4 2 1 / 9 4 in its three rows.
-numora::BoardPtr five_by_five() {
-    return entry_test::board_from_rows({
-        {".", "v12", "v16", ".", "."},
-        {"h13", "0", "0", "v5", "."},
-        {"h7", "0", "0", "0", "."},
-        {".", "h13", "0", "0", "."},
-        {".", ".", ".", ".", "."},
-    });
-}
-
 struct Completion : BoardScreen {};
 
 struct Finish {
@@ -44,7 +33,7 @@ TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
                                      "Solved in 0 seconds. Best for 5x5: 0 seconds."};
     for (const Finish& finish : finishes) {
         SCOPED_TRACE(finish.name);
-        open(five_by_five());
+        open(entry_test::five_by_five());
         // As after loading a game: the puzzle object starts with a board of its own.
         win->kak->board = std::make_shared<numora::Board>(*win->board);
         struct Step {

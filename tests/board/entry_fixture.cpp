@@ -27,6 +27,18 @@ numora::BoardPtr board_from_rows(const std::vector<std::vector<std::string>>& ro
     return board;
 }
 
+// A 5 x 5 puzzle with one solution: 8 5 / 4 2 1 / 9 4 in its three rows;
+// rows add up to 13, 7 and 13, columns to 12, 16 and 5.
+numora::BoardPtr five_by_five() {
+    return board_from_rows({
+        {".", "v12", "v16", ".", "."},
+        {"h13", "0", "0", "v5", "."},
+        {"h7", "0", "0", "0", "."},
+        {".", "h13", "0", "0", "."},
+        {".", ".", ".", ".", "."},
+    });
+}
+
 numora::BoardPtr four_by_four() {
     return board_from_rows({
         {".", "v3", ".", "5"},

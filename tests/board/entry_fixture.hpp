@@ -19,6 +19,9 @@ namespace entry_test {
 // sums, "h4", "v3", "h4v3" clues, anything else a number.
 numora::BoardPtr board_from_rows(const std::vector<std::vector<std::string>>& rows);
 
+// A 5 x 5 puzzle with one solution: 8 5 / 4 2 1 / 9 4 in its three rows.
+numora::BoardPtr five_by_five();
+
 // The 4 x 4 board of the navigation cases. Entry squares [1, 1], [1, 2],
 // [2, 1], [3, 3]; a fixed 5 at [3, 0] and a fixed 0 at [0, 3]; blanks at
 // [0, 0] and [2, 2]; clues [0, 3] at [1, 0], [4, 0] at [0, 1], [0, 0] at [3, 1].

@@ -15,22 +15,10 @@ using sound::Earcon;
 using Lines = std::vector<std::string>;
 using Sounds = std::vector<Earcon>;
 
-// One solution: 8 5 / 4 2 1 / 9 4 in its three rows; rows add up to 13, 7
-// and 13, columns to 12, 16 and 5.
-numora::BoardPtr five_by_five() {
-    return entry_test::board_from_rows({
-        {".", "v12", "v16", ".", "."},
-        {"h13", "0", "0", "v5", "."},
-        {"h7", "0", "0", "0", "."},
-        {".", "h13", "0", "0", "."},
-        {".", ".", ".", ".", "."},
-    });
-}
-
 struct Sound : BoardScreen {
     gt::SoundLog sounds;
     void SetUp() override {
-        open(five_by_five());
+        open(entry_test::five_by_five());
         // As after loading a game: the puzzle object has a board of its own.
         win->kak->board = std::make_shared<numora::Board>(*win->board);
         sounds.clear();

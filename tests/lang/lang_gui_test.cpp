@@ -262,17 +262,6 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
 
 namespace {
 
-// A 5 x 5 puzzle with one solution: 8 5 / 4 2 1 / 9 4 in its three rows.
-numora::BoardPtr five_by_five() {
-    return entry_test::board_from_rows({
-        {".", "v12", "v16", ".", "."},
-        {"h13", "0", "0", "v5", "."},
-        {"h7", "0", "0", "0", "."},
-        {".", "h13", "0", "0", "."},
-        {".", ".", ".", ".", "."},
-    });
-}
-
 struct Spanish : entry_test::BoardScreen {
     void SetUp() override {
         ::unsetenv("NUMORA_LOCALEDIR");
@@ -283,7 +272,7 @@ struct Spanish : entry_test::BoardScreen {
 TEST_F(Spanish, AGameHeardInSpanishFromTheFirstMoveToTheCompletionBox) {
     const auto real_clock = stats::clock_now;
     stats::clock_now = [] { return stats::Clock::time_point{}; };
-    open(five_by_five());
+    open(entry_test::five_by_five());
     win->kak->board = std::make_shared<numora::Board>(*win->board);
     go(1, 1);
     struct Step {

@@ -70,7 +70,8 @@ def play_one_game(wine_run, game, cwd):
                             lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
         log(f"{game}: main menu shown")
         time.sleep(SETTLE_SECONDS)
-        press("Return")  # "New Game." is the first row
+        # A first start puts the cursor on "Learn to Play."; "New Game." is the first row.
+        press("Home", "Return")
         wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
         time.sleep(SETTLE_SECONDS)
         press("Tab", "space")  # "Go!" on the first size

@@ -5,6 +5,8 @@
 # never went through the catalog.
 # Usage: make-pseudo.sh TEMPLATE.pot OUTPUT.mo
 set -euo pipefail
+# The catalogs are UTF-8 whatever the machine speaks.
+export LC_ALL=C.UTF-8
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 sed 's/^"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n"$/"Plural-Forms: nplurals=2; plural=(n != 1);\\n"/' "$1" >"$tmp/in.pot"

@@ -3,7 +3,8 @@
 // what it says written to a file instead of spoken, one line each (an
 // interrupting text marked "! "), and a known puzzle in place of a random
 // one. Built for the tests only; the shipped game has nothing of the kind.
-//   numora-game-speech-log.exe SPEECH_FILE APPDATA_FOLDER
+//   numora-game-speech-log.exe SPEECH_FILE APPDATA_FOLDER [LANGUAGE]
+// LANGUAGE ("es") is the setting the player would pick in Options.
 // It says a screen reader runs (SPI_SETSCREENREADER), as NVDA does.
 #include <wx/app.h>
 
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "lang/lang.hpp"
+#include "lang/tr.hpp"
 #include "puzzle/new_game.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
@@ -43,6 +46,7 @@ class App : public wxApp {
 public:
     bool OnInit() override {
         if (argc < 3) return false;
+        if (argc > 3 && lang::start(argv[3].utf8_string()) != argv[3].utf8_string()) return false;
         // The saved game under the test's own folder, never the prefix's.
         SetEnvironmentVariableW(L"APPDATA", argv[2].wc_str());
         std::FILE* log = _wfopen(argv[1].wc_str(), L"wb");
@@ -59,7 +63,7 @@ public:
         // words.
         sound::set_enabled(false);
         puzzle_maker = known_puzzle;
-        new Mywin(nullptr, "Numora. By Orvane.");
+        new Mywin(nullptr, wxString::FromUTF8(fill(tr("{game}. By {maker}."), {{"game", "Numora"}, {"maker", "Orvane"}})));
         return true;
     }
 };

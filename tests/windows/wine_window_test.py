@@ -5,7 +5,11 @@ for word, what it would have said.
 
 Usage (inside with-x.sh and wine-gui-run.sh, which give it a display, a
 window manager and a wine prefix of its own):
-  wine_window_test.py WINE_RUN GAME_EXE
+  wine_window_test.py WINE_RUN GAME_EXE [es]
+
+With "es", the game runs in Spanish and the test goes as far as the new
+board's first words, which must come from the Spanish catalog beside the
+program.
 
 WINE_RUN is the suite's wine runner; GAME_EXE is the test build of the game
 (game_speech_log.cpp), which writes its speech to a file. Every wait is
@@ -58,6 +62,14 @@ OPTIONS_STEPS = [
     (["Down", "Right"], ["Speech rate: Set in your screen reader."]),
     (["Down", "Down", "Down", "Down", "Left"], ["Sounds: Off."]),
 ]
+
+
+# The same first words in Spanish.
+SPANISH = {
+    "title": "Numora. De Orvane.",
+    "welcome": "¿Es tu primera vez con las sumas cruzadas? Aprende a jugar es la segunda opción.",
+    "start": ["5x5, Medio.", "1 1: casilla negra"],
+}
 
 
 class Failed(Exception):
@@ -117,7 +129,11 @@ class Speech:
 
 
 def main():
+    global TITLE
     wine_run, game = sys.argv[1], sys.argv[2]
+    spanish = sys.argv[3:] == ["es"]
+    if spanish:
+        TITLE = SPANISH["title"]
     tmp = tempfile.mkdtemp(prefix="numora-wine-gui-")
     game_proc = None
     try:
@@ -125,7 +141,7 @@ def main():
         appdata = os.path.join(tmp, "appdata")
         os.makedirs(appdata)
         out = open(os.path.join(tmp, "game-output.txt"), "w")
-        game_proc = subprocess.Popen([wine_run, game, speech.path, appdata], cwd=tmp,
+        game_proc = subprocess.Popen([wine_run, game, speech.path, appdata] + sys.argv[3:], cwd=tmp,
                                      stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
         main_win = wait_for(f"the game's window '{TITLE}'",
                             lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
@@ -140,10 +156,13 @@ def main():
         time.sleep(SETTLE_SECONDS)
         # 5x5 is the first size; Tab reaches "Go!", Space presses it.
         press("Tab", "space")
-        expected = [WELCOME] + START_LINES
+        expected = [SPANISH["welcome"]] + SPANISH["start"] if spanish else [WELCOME] + START_LINES
         got = speech.wait_count(len(expected), "the board to say where the cursor is after Go!")
         if got != expected:
             raise Failed(f"after Go!: heard {got}, expected {expected}")
+        if spanish:
+            log(f"PASSED: heard in Spanish {got}")
+            return 0
         wait_for("the board's window to have the keyboard", lambda: window_name(active_window()) == TITLE)
         log(f"board shown: {START_LINES}")
         time.sleep(SETTLE_SECONDS)

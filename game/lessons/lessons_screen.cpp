@@ -4,19 +4,16 @@
 // wants goes on to do its usual work, then the lesson says what comes next;
 // any other key is kept back with a short nudge.
 #include <wx/grid.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 
 #include <algorithm>
 
 #include "lang/tr.hpp"
 #include "lessons/playing.hpp"
 #include "settings/settings.hpp"
+#include "shell/list_screen.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
-#include "ui/keys_dialog.hpp"
 #include "ui/keys_help.hpp"
-#include "ui/look.hpp"
 #include "ui/menu_list.hpp"
 #include "ui/speak.hpp"
 
@@ -30,38 +27,19 @@ void Mywin::lessons_list(int row) {
     // showing nothing at all.
     if (rows.empty()) rows.push_back(wxString::FromUTF8(tr("No lessons found.")));
     leave_board();
-    panel = new wxPanel(this);
-    panel->SetBackgroundColour(look().background);
-    MenuList* list = make_menu_list(panel, wxString::FromUTF8(tr("Lessons.")), rows);
-    menu_select_row(list, std::clamp(row, 0, static_cast<int>(rows.size()) - 1));
-    auto* vbox = new wxBoxSizer(wxVERTICAL);
-    vbox->AddStretchSpacer();
-    vbox->Add(list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    vbox->AddStretchSpacer();
-    panel->SetSizer(vbox);
-    items = list;
+    MenuList* list = list_screen(this, wxString::FromUTF8(tr("Lessons.")), rows);
     on_menu_choice(list, [this, count = all.size()](int r) {
         // After the row event has returned: the board replaces this list.
         if (r >= 0 && static_cast<std::size_t>(r) < count) CallAfter([this, r] { start_lesson(r); });
     });
-    list->Bind(wxEVT_CHAR_HOOK, [this, list](wxKeyEvent& key) {
-        if (key.HasAnyModifiers() || (key.GetKeyCode() != WXK_ESCAPE && key.GetKeyCode() != WXK_F1)) {
-            key.Skip();
-        } else if (key.GetKeyCode() == WXK_ESCAPE) {
-            CallAfter([this] {
-                leave_board();
-                home(wxString::FromUTF8(tr("Learn to Play.")));
-            });
-        } else {
-            show_keys(this, lessons_key_rows());
-            list->SetFocus();
-        }
-    });
-    list->SetFocus();
-    showpanel(panel);
-    // Given before the window is shown, the focus is recorded by wx but not
-    // by GTK (see the main menu).
-    list->SetFocus();
+    back_and_keys(
+        this, list,
+        [this] {
+            leave_board();
+            home(wxString::FromUTF8(tr("Learn to Play.")));
+        },
+        lessons_key_rows);
+    show_list_screen(this, list, std::clamp(row, 0, static_cast<int>(rows.size()) - 1));
 }
 
 void Mywin::start_lesson(int row) {

@@ -3,15 +3,13 @@
 // row's value, which takes effect at once and is said; Enter on "Sounds"
 // opens the list of sounds, where Enter plays one; Escape goes back, and on
 // leaving the settings are kept on disk.
-#include <wx/panel.h>
-#include <wx/sizer.h>
-
 #include <algorithm>
 #include <memory>
 
 #include "lang/tr.hpp"
 #include "options/option_rows.hpp"
 #include "settings/settings.hpp"
+#include "shell/list_screen.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/keys_dialog.hpp"
@@ -22,32 +20,8 @@
 
 namespace {
 
-// A screen holding one list in the middle, as the main menu is laid out.
-MenuList* list_screen(Mywin* win, const wxString& name, const std::vector<wxString>& rows) {
-    win->drop_panel();
-    win->panel = new wxPanel(win);
-    win->panel->SetBackgroundColour(look().background);
-    MenuList* list = make_menu_list(win->panel, name, rows);
-    auto* vbox = new wxBoxSizer(wxVERTICAL);
-    vbox->AddStretchSpacer();
-    vbox->Add(list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    vbox->AddStretchSpacer();
-    win->panel->SetSizer(vbox);
-    win->items = list;
-    return list;
-}
-
 bool plain(const wxKeyEvent& key, int code) {
     return key.GetKeyCode() == code && !key.HasAnyModifiers();
-}
-
-void show(Mywin* win, MenuList* list, int row) {
-    if (row > 0 && row < static_cast<int>(list->GetItemCount())) menu_select_row(list, row);
-    list->SetFocus();
-    win->showpanel(win->panel);
-    // Given before the window is shown, the focus is recorded by wx but not
-    // by GTK (see the main menu).
-    list->SetFocus();
 }
 
 }  // namespace
@@ -88,7 +62,7 @@ void Mywin::options(int start_row) {
             key.Skip();
         }
     });
-    show(this, list, start_row);
+    show_list_screen(this, list, start_row);
 }
 
 void Mywin::leave_options() {
@@ -106,18 +80,12 @@ void Mywin::sounds_list() {
     // TRANSLATORS: the heading of the list of the game's sounds, reached from Options.
     MenuList* list = list_screen(this, wxString::FromUTF8(tr("Sounds.")), texts);
     on_menu_choice(list, [](int row) { sound::play(sound::all()[static_cast<std::size_t>(row)]); });
-    list->Bind(wxEVT_CHAR_HOOK, [this, list](wxKeyEvent& key) {
-        if (plain(key, WXK_ESCAPE)) {
+    back_and_keys(
+        this, list,
+        [this] {
             const auto& rows = options::rows();
-            const int sounds_row =
-                static_cast<int>(std::find(rows.begin(), rows.end(), options::Row::sounds) - rows.begin());
-            CallAfter([this, sounds_row] { options(sounds_row); });
-        } else if (plain(key, WXK_F1)) {
-            show_keys(this, options_key_rows());
-            list->SetFocus();
-        } else {
-            key.Skip();
-        }
-    });
-    show(this, list, 0);
+            options(static_cast<int>(std::find(rows.begin(), rows.end(), options::Row::sounds) - rows.begin()));
+        },
+        options_key_rows);
+    show_list_screen(this, list, 0);
 }

@@ -210,8 +210,4 @@ std::string with_candidates(const std::string& said, DigitSet set) {
     return fill(tr("{said}, candidates {digits}"), {{"said", said}, {"digits", digits_text(set)}});
 }
 
-std::string candidates_suffix(DigitSet set) {
-    return with_candidates("", set);
-}
-
 }  // namespace board

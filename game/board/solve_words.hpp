@@ -33,7 +33,4 @@ std::string warning_text(const numora::Warning& w);
 // or `said` alone when it has none.
 std::string with_candidates(const std::string& said, numora::DigitSet set);
 
-// What an empty square's announcement gains: ", candidates 1 3", or "".
-std::string candidates_suffix(numora::DigitSet set);
-
 }  // namespace board

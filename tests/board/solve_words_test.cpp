@@ -112,9 +112,9 @@ TEST(SolveWords, WarningsAndTheCandidatesOfAnAnnouncement) {
     EXPECT_EQ(board::warning_text({Warning::no_combination_across, 10, 3, 0b110000000, 9}),
               "Across 10 in 3 has no combination with 8 and 9.");
     EXPECT_EQ(board::warning_text({Warning::not_digit, 0, 0, 0, 12}), "12 is not a digit from 1 to 9.");
-    EXPECT_EQ(board::candidates_suffix(0), "");
-    EXPECT_EQ(board::candidates_suffix(0b101), ", candidates 1 3");
-    EXPECT_EQ(board::candidates_suffix(0x1ff), ", candidates 1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(board::with_candidates("3 4, entry square: 0", 0), "3 4, entry square: 0");
+    EXPECT_EQ(board::with_candidates("3 4, entry square: 0", 0b101), "3 4, entry square: 0, candidates 1 3");
+    EXPECT_EQ(board::with_candidates("empty", 0x1ff), "empty, candidates 1 2 3 4 5 6 7 8 9");
 }
 
 // Placing a digit takes it from the other squares of its two runs only.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/list_words.hpp"
+#include "board/solve_words.hpp"
 #include "lang/tr.hpp"
 
 namespace board {
@@ -64,13 +65,7 @@ std::string combinations(const std::vector<DigitSet>& sets) {
 }
 
 std::string run_name(const RunId& r) {
-    if (r.across)
-        // TRANSLATORS: a run of squares going across, named by its sum and its
-        // number of squares: "across 10 in 2".
-        return fill(tr("across {sum} in {length}"), {{"sum", r.sum}, {"length", r.length}});
-    // TRANSLATORS: a run of squares going down, named by its sum and its
-    // number of squares: "down 10 in 2".
-    return fill(tr("down {sum} in {length}"), {{"sum", r.sum}, {"length", r.length}});
+    return run_words(r.across, r.sum, r.length);
 }
 
 // "3 4, 5 6 and 7 8".

@@ -108,6 +108,16 @@ std::string repeat_text(numora::Number digit, int times) {
 
 }  // namespace
 
+std::string run_words(bool across, long sum, long length) {
+    if (across)
+        // TRANSLATORS: a run of squares going across, named by its sum and its
+        // number of squares: "across 10 in 2".
+        return fill(tr("across {sum} in {length}"), {{"sum", sum}, {"length", length}});
+    // TRANSLATORS: a run of squares going down, named by its sum and its
+    // number of squares: "down 10 in 2".
+    return fill(tr("down {sum} in {length}"), {{"sum", sum}, {"length", length}});
+}
+
 std::string digits_text(DigitSet set) {
     std::string s;
     for (int d = 1; d <= 9; ++d)

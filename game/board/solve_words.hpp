@@ -29,6 +29,9 @@ std::string check_text(const numora::Check& c);
 // placement breaks no rule.
 std::string warning_text(const numora::Warning& w);
 
+// A run named within a sentence: "across 10 in 2", "down 16 in 3".
+std::string run_words(bool across, long sum, long length);
+
 // What an empty square says with its candidates: "empty, candidates 1 3",
 // or `said` alone when it has none.
 std::string with_candidates(const std::string& said, numora::DigitSet set);

@@ -53,11 +53,9 @@ std::string normal_words(const std::string& pos, const numora::Board& b, const n
 std::string with_runs(const std::string& said, const numora::Board& b, numora::Pos p) {
     std::vector<std::string> items{said};
     if (const std::optional<numora::RunRef> r = numora::run_at(b, p, numora::Dir::across))
-        items.push_back(fill(tr("across {sum} in {length}"),
-                             {{"sum", r->sum}, {"length", static_cast<long>(r->cells.size())}}));
+        items.push_back(run_words(true, r->sum, static_cast<long>(r->cells.size())));
     if (const std::optional<numora::RunRef> r = numora::run_at(b, p, numora::Dir::down))
-        items.push_back(fill(tr("down {sum} in {length}"),
-                             {{"sum", r->sum}, {"length", static_cast<long>(r->cells.size())}}));
+        items.push_back(run_words(false, r->sum, static_cast<long>(r->cells.size())));
     const std::string sep = trc("list separator", "{rest}, {next}");
     return join(items, sep, sep);
 }

@@ -757,6 +757,23 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     screen = Screen(stack)
     window = orca("Numora. By Orvane.", "Orca to announce the game's window")
 
+    def load_from_menu(path):
+        """Escape to the main menu, which names itself and offers the game in
+        play first; down its rows to "Load Game.", and the file at path
+        typed into the chooser ("/" opens its location field, already
+        holding the "/")."""
+        key("Escape")
+        hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
+             orca("Resume Game.", "Orca to read the main menu after Escape"))
+        for row in ("New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game."):
+            key("Down")
+            hear(orca(row))
+        key("Return")
+        hear(orca("Files", "Orca to read the load dialog's list of files"))
+        type_text(path)
+        screen.wait_typed(path, "Open")
+        key("Return")
+
     # The main menu, read by Orca. A first start (no settings yet) puts the
     # cursor on "Learn to Play." and the game points at it.
     try:
@@ -895,25 +912,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
         raise Failed(f'"Game saved." was said but {save_path}, the path typed into the save '
                      f"dialog, does not exist; .numora files written: {elsewhere or 'none'}")
 
-    # Back to the main menu, which names itself as at start and offers the
-    # game kept in play first; the saved game loaded again.
-    key("Escape")
-    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
-         orca("Resume Game.", "Orca to read the main menu after Escape"))
-    key("Down")
-    hear(orca("New Game."))
-    key("Down")
-    hear(orca("Learn to Play."))
-    key("Down")
-    hear(orca("Daily Puzzle."))
-    key("Down")
-    hear(orca("Load Game."))
-    key("Return")
-    hear(orca("Files", "Orca to read the load dialog's list of files"))
-    # "/" opens the chooser's location field, already holding the "/".
-    type_text(save_path)
-    screen.wait_typed(save_path, "Open")
-    key("Return")
+    # The saved game loaded again from the main menu.
+    load_from_menu(save_path)
     # Its size, then the square it was saved on.
     hear(game("6x6."), game("%s %s, entry square: 0" % squares[2], "the loaded board to come back where it was saved"),
          window)
@@ -1008,22 +1008,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     # step word for word.
     expert_path = os.path.join(saves, "expert.numora")
     shutil.copyfile(os.path.join(HERE, "..", "data", "saves", "expert-hint.numora"), expert_path)
-    key("Escape")
-    hear(orca("Main Menu.", "Orca to name the main menu after Escape"),
-         orca("Resume Game.", "Orca to read the main menu after Escape"))
-    key("Down")
-    hear(orca("New Game."))
-    key("Down")
-    hear(orca("Learn to Play."))
-    key("Down")
-    hear(orca("Daily Puzzle."))
-    key("Down")
-    hear(orca("Load Game."))
-    key("Return")
-    hear(orca("Files", "Orca to read the load dialog's list of files"))
-    type_text(expert_path)
-    screen.wait_typed(expert_path, "Open")
-    key("Return")
+    load_from_menu(expert_path)
     hear(game("12x12."), game("1 1: blank", "the loaded expert position to announce its top-left cell"), window)
     key("h")
     hear(game("10 6, entry square: 0, candidates 8 9", "H to move the cursor to the square of the area sum"),

@@ -50,6 +50,31 @@ struct Hints : BoardScreen {
         return speech.lines;
     }
     numora::Number at(numora::Pos p) const { return std::get<numora::Number>((*win->board)[p[0]][p[1]]); }
+    // H until the board is solved, `hints` pressed so far and at most `most`
+    // in all, typing each digit a hint names (counted in `placed`): each hint
+    // a step, never the same one twice in a row, never a wrong square or a
+    // guess; the game ends with the congratulation.
+    void h_to_the_end(int hints, int most, int& placed) {
+        gt::Dialogs dialogs;
+        dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+        Lines last;
+        while (win->grid && hints < most) {
+            const Lines heard = after('H');
+            ++hints;
+            ASSERT_EQ(heard.size(), 2u) << "after " << hints << " hints";
+            ASSERT_NE(heard, last) << "said twice in a row of the same square: " << heard[1];
+            ASSERT_FALSE(heard[1].starts_with("This square") || heard[1].starts_with("The candidates") ||
+                         heard[1].find("no simple rule") != std::string::npos)
+                << heard[1];
+            last = heard;
+            if (heard[1].starts_with("Must be ")) {
+                press(heard[1][8]);
+                ++placed;
+            }
+        }
+        ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); })) << "no congratulation after " << hints;
+        EXPECT_EQ(dialogs.shown.front().message, "You completed the board! What a genius!");
+    }
 };
 
 TEST_F(Hints, HAndTheDigitsItNamesFinishTheGameWhereItOnceRepeated) {
@@ -68,28 +93,10 @@ TEST_F(Hints, HAndTheDigitsItNamesFinishTheGameWhereItOnceRepeated) {
     EXPECT_NE(second[1].find("Candidates"), std::string::npos) << second[1];
     EXPECT_FALSE(second[1].starts_with("Not 5: no combination of across 10 in 2 has 5.")) << "never the same step";
 
-    gt::Dialogs dialogs;
-    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
-    int hints = 2, placed = 0;
-    Lines last;
     // Each hint places a digit or takes one out of a square's candidates: 28
     // squares of nine digits bound the game.
-    while (win->grid && hints < 28 * 9) {
-        const Lines heard = after('H');
-        ++hints;
-        ASSERT_EQ(heard.size(), 2u) << "after " << hints << " hints";
-        ASSERT_NE(heard, last) << "said twice in a row of the same square: " << heard[1];
-        ASSERT_FALSE(heard[1].starts_with("This square") || heard[1].starts_with("The candidates") ||
-                     heard[1].find("no simple rule") != std::string::npos)
-            << heard[1];
-        last = heard;
-        if (heard[1].starts_with("Must be ")) {
-            press(heard[1][8]);
-            ++placed;
-        }
-    }
-    ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); })) << "no congratulation after " << hints;
-    EXPECT_EQ(dialogs.shown.front().message, "You completed the board! What a genius!");
+    int placed = 0;
+    ASSERT_NO_FATAL_FAILURE(h_to_the_end(2, 28 * 9, placed));
     EXPECT_EQ(placed, 28);
 }
 
@@ -130,28 +137,9 @@ TEST_F(Hints, AnExpertStepFromTheSavedCandidatesThenHAloneToTheEnd) {
     for (const auto& column : doc.board)
         for (const numora::Cell& c : column)
             if (const auto* n = std::get_if<numora::Number>(&c)) empty += *n == 0;
-    gt::Dialogs dialogs;
-    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
-    int hints = 1, placed = 1;
-    std::vector<std::string> expert_words;
-    Lines last;
     // Each hint places a digit or takes one out of a square's candidates.
-    while (win->grid && hints < empty * 9) {
-        const Lines heard = after('H');
-        ++hints;
-        ASSERT_EQ(heard.size(), 2u) << "after " << hints << " hints";
-        ASSERT_NE(heard, last) << "said twice in a row of the same square: " << heard[1];
-        ASSERT_FALSE(heard[1].starts_with("This square") || heard[1].starts_with("The candidates") ||
-                     heard[1].find("no simple rule") != std::string::npos)
-            << heard[1];
-        last = heard;
-        if (heard[1].starts_with("Must be ")) {
-            press(heard[1][8]);
-            ++placed;
-        }
-    }
-    ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); })) << "no congratulation after " << hints;
-    EXPECT_EQ(dialogs.shown.front().message, "You completed the board! What a genius!");
+    int placed = 1;
+    ASSERT_NO_FATAL_FAILURE(h_to_the_end(1, empty * 9, placed));
     EXPECT_EQ(placed, empty);
 }
 

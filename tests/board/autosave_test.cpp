@@ -64,12 +64,7 @@ struct Kept : testing::Test {
         win = nullptr;
         gt::pump(50);
     }
-    Lines rows() const {
-        Lines out;
-        for (int r = 0; r < win->items->GetItemCount(); ++r)
-            out.push_back(win->items->GetTextValue(r, 0).utf8_string());
-        return out;
-    }
+    Lines rows() const { return gt::rows_of(win->items); }
     // Enter on the menu's first row, "Resume Game.".
     void resume() {
         ASSERT_EQ(rows().front(), "Resume Game.");

@@ -60,8 +60,7 @@ gt::Dialogs::Action look_then(Seen& seen, int key) {
                     const wxWindow* f = wxWindow::FindFocus();
                     return f == list || f == list->GetMainWindow();
                 });
-                for (int r = 0; r < list->GetItemCount(); ++r)
-                    seen.rows.push_back(list->GetTextValue(r, 0).utf8_string());
+                seen.rows = gt::rows_of(list);
             }
         gt::Dialogs::keys({key})(d);
     };

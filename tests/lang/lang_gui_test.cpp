@@ -86,7 +86,7 @@ struct Walk : testing::Test {
     }
     void check_rows(const std::string& where, wxDataViewListCtrl* list) {
         check(where + " (list name)", list->GetName().utf8_string());
-        for (int r = 0; r < list->GetItemCount(); ++r) check(where, list->GetTextValue(r, 0).utf8_string());
+        for (const std::string& row : gt::rows_of(list)) check(where, row);
     }
     // Every list and button of a dialog, then the keys that close it.
     gt::Dialogs::Action read_then(const std::string& where, std::vector<int> keys) {

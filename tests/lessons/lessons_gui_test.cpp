@@ -57,12 +57,7 @@ struct Lessons : testing::Test {
         win = nullptr;
         gt::pump(50);
     }
-    Lines rows() const {
-        Lines out;
-        for (int r = 0; r < win->items->GetItemCount(); ++r)
-            out.push_back(win->items->GetTextValue(r, 0).utf8_string());
-        return out;
-    }
+    Lines rows() const { return gt::rows_of(win->items); }
     int current_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
     bool showing(const char* name) {
         const bool up = gt::wait_until([&] {

@@ -58,12 +58,7 @@ struct Options : testing::Test {
         win = new Mywin(nullptr, "Numora. By Orvane.");
         gt::focus(win);
     }
-    Lines rows() const {
-        Lines out;
-        for (int r = 0; r < win->items->GetItemCount(); ++r)
-            out.push_back(win->items->GetTextValue(r, 0).utf8_string());
-        return out;
-    }
+    Lines rows() const { return gt::rows_of(win->items); }
     int current_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
     // The screen's list is up with the focus, and the window has the keyboard.
     bool showing(const wxString& name) {
@@ -192,9 +187,7 @@ TEST_F(Options, F1ListsTheKeysOfTheScreen) {
     Lines seen;
     dialogs.then([&](wxDialog* d) {
         for (wxWindow* child : d->GetChildren())
-            if (auto* list = dynamic_cast<wxDataViewListCtrl*>(child))
-                for (int r = 0; r < list->GetItemCount(); ++r)
-                    seen.push_back(list->GetTextValue(r, 0).utf8_string());
+            if (auto* list = dynamic_cast<wxDataViewListCtrl*>(child)) seen = gt::rows_of(list);
         gt::Dialogs::keys({WXK_ESCAPE})(d);
     });
     gt::press(WXK_F1);

@@ -70,11 +70,7 @@ struct Progress : testing::Test {
         win = nullptr;
         gt::pump(50);
     }
-    Lines rows() const {
-        Lines out;
-        for (int r = 0; r < win->items->GetItemCount(); ++r) out.push_back(win->items->GetTextValue(r, 0).utf8_string());
-        return out;
-    }
+    Lines rows() const { return gt::rows_of(win->items); }
     std::string current_row() const {
         const int r = win->items->ItemToRow(win->items->GetCurrentItem());
         return r == wxNOT_FOUND ? std::string() : win->items->GetTextValue(r, 0).utf8_string();

@@ -74,6 +74,12 @@ void type(const std::string& text) {
     pump(60);
 }
 
+std::vector<std::string> rows_of(wxDataViewListCtrl* list) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < list->GetItemCount(); ++r) rows.push_back(list->GetTextValue(r, 0).utf8_string());
+    return rows;
+}
+
 wxString accessible_name(wxWindow* w) {
     GtkWidget* widget = w->GetHandle();
     if (auto* list = dynamic_cast<wxDataViewCtrl*>(w)) widget = list->GtkGetTreeView();

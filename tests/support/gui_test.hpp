@@ -12,6 +12,7 @@
 
 #include "sound/sound.hpp"
 
+class wxDataViewListCtrl;
 class wxDialog;
 class wxWindow;
 class wxTopLevelWindow;
@@ -33,6 +34,9 @@ void press(int keycode, int modifiers = wxMOD_NONE);
 
 // Types text key by key.
 void type(const std::string& text);
+
+// Every row of a one-column list (the menus, Options, F1's keys), as shown.
+std::vector<std::string> rows_of(wxDataViewListCtrl* list);
 
 // The name the accessibility bus gives the widget behind w (for a list, its
 // inner tree view, which takes the focus): what a screen reader announces.

@@ -127,9 +127,11 @@ std::string run_words(bool across, long sum, long length) {
         // TRANSLATORS: a run of squares going across, named by its sum and its
         // number of squares: "across 10 in 2". It stands in a list after a
         // square ("2 2, entry square: 0, across 16 in 2, down 24 in 3") and
-        // within the hints' sentences as their subject or after "of" ("no
-        // combination of across 10 in 2 has 5"). Say it as your players would
-        // ("10 in 2 squares"); the form follows {length}.
+        // within the hints' sentences ("no combination of across 10 in 2 has
+        // 5"). Say it as your players would ("10 in 2 squares"); the form
+        // follows {length}. Where your language needs an article, give it
+        // either here or in every sentence that holds {run} ("el {run}",
+        // "del {run}"), the same way throughout.
         return fill(trn("across {sum} in {length}", "across {sum} in {length}", length),
                     {{"sum", sum}, {"length", length}});
     // TRANSLATORS: a run of squares going down, named by its sum and its

@@ -73,7 +73,7 @@ MENDED = {
     "es": ["casilla clave", "Otra clave", "Colores:", "M hace lo mismo", "¡La encontraste!"],
     "de": ["M macht dasselbe", "Waagerecht {sum}", "Senkrecht {sum}"],
     "fr": ["Ceci est", "de plus", "horizontal 21 et vertical 20"],
-    "pt_BR": ["Cores:", "Verbosidade", "empaca", "sem série de dias seguidos", "Ouvindo"],
+    "pt_BR": ["Cores:", "Verbosidade", "Detalhada", "empaca", "sem série de dias seguidos", "Ouvindo"],
 }
 
 

@@ -13,8 +13,8 @@ namespace board {
 namespace {
 
 using numora::DigitSet;
-using numora::RunId;
 using numora::RunPart;
+using numora::RunId;
 using numora::Step;
 using numora::Technique;
 

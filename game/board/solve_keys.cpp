@@ -11,9 +11,7 @@
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
-numora::Pos Mywin::cursor() const {
-    return {grid->GetGridCursorCol(), grid->GetGridCursorRow()};
-}
+numora::Pos Mywin::cursor() const { return {grid->GetGridCursorCol(), grid->GetGridCursorRow()}; }
 
 // The number cells are unknowns to the solver whatever they hold, so the
 // answer found for the board as the game starts holds for the whole game.
@@ -26,22 +24,15 @@ void Mywin::solve_ahead() {
 
 const numora::Board* Mywin::solution() {
     if (!answer)
-        answer = answer_ahead.valid() ? answer_ahead.get()
-                                      : numora::count_solutions(*board, 2, numora::game_node_limit);
+        answer = answer_ahead.valid() ? answer_ahead.get() : numora::count_solutions(*board, 2, numora::game_node_limit);
     return answer->decided && answer->count == 1 ? &answer->solution : nullptr;
 }
 
-void Mywin::across(wxCommandEvent&) {
-    speak(board::run_text(*board, cursor(), numora::Dir::across));
-}
+void Mywin::across(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numora::Dir::across)); }
 
-void Mywin::down(wxCommandEvent&) {
-    speak(board::run_text(*board, cursor(), numora::Dir::down));
-}
+void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numora::Dir::down)); }
 
-void Mywin::combos(wxCommandEvent&) {
-    speak(board::combinations_text(*board, cursor()));
-}
+void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
 
 void Mywin::check(wxCommandEvent&) {
     ++checks_used;

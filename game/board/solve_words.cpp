@@ -10,8 +10,8 @@ namespace board {
 
 namespace {
 
-using numora::DigitSet;
 using numora::Dir;
+using numora::DigitSet;
 
 std::string run_name(const numora::RunRef& r) {
     return run_heading(r.dir == Dir::across, r.sum, static_cast<long>(r.cells.size()));

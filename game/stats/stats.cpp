@@ -2,8 +2,9 @@
 #include "stats/stats.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "lang/tr.hpp"
 #include "savefile/files.hpp"
@@ -29,9 +30,8 @@ bool whole(const json& j, std::int64_t least) {
 
 std::optional<Record> read_record(const json& j) {
     if (!j.is_object()) return std::nullopt;
-    const json size = j.value("size", json()), level = j.value("level", json("")),
-               solved = j.value("solved", json()), best = j.value("best", json(-1)),
-               seconds = j.value("seconds", json());
+    const json size = j.value("size", json()), level = j.value("level", json("")), solved = j.value("solved", json()),
+               best = j.value("best", json(-1)), seconds = j.value("seconds", json());
     if (!whole(size, 1) || size.get<std::int64_t>() > 1000 || !level.is_string() || !whole(solved, 0) ||
         solved.get<std::int64_t>() > INT32_MAX || !whole(best, -1) || !whole(seconds, 0))
         return std::nullopt;
@@ -103,8 +103,7 @@ Stats load() {
 
 bool save(const Stats& s) {
     const std::string folder = savefile::files::data_folder();
-    return !folder.empty() && savefile::files::make_folders(folder) &&
-           savefile::write_atomically(path(), to_text(s));
+    return !folder.empty() && savefile::files::make_folders(folder) && savefile::write_atomically(path(), to_text(s));
 }
 
 std::string board_name(int size, const std::string& level) {

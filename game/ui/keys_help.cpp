@@ -62,8 +62,7 @@ std::vector<std::string> board_key_rows() {
         N_("Ctrl+S: save the game."),
         // TRANSLATORS: F1's list; "Escape", "Ctrl+E" are key names, named as the first row says.
         N_("Escape or Ctrl+E: back to the main menu."),
-        // TRANSLATORS: F1's list; "V" is the key: keep it. Normal, Brief, Detailed: the verbosity names, as
-        // in Options.
+        // TRANSLATORS: F1's list; "V" is the key: keep it. Normal, Brief, Detailed: the verbosity names, as in Options.
         N_("V: how much a move says: Normal, Brief or Detailed."),
         // TRANSLATORS: F1's list; "P" is the key: keep it.
         N_("P: where the cursor is."),

@@ -13,6 +13,7 @@
 #include "gui_test.hpp"
 #include "new_game_steps.hpp"
 #include "numora/deduce.hpp"
+#include "numora/document.hpp"
 #include "puzzle/new_game.hpp"
 #include "savefile/autosave.hpp"
 #include "shell/mywin.hpp"
@@ -276,6 +277,37 @@ TEST_F(Progress, FinishingTheDailyPuzzleKeepsTheDayAndTheRowSaysTheStreak) {
     EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle. Done today, 3 days in a row.",
                              "Load Game.", "Statistics.", "Options.", "Exit."}));
     EXPECT_EQ(stats::load().daily_done, (std::vector<std::string>{"2026-12-13", "2026-12-14", "2026-12-15"}));
+}
+
+// A kept game whose "daily" is no date (a hand-edited file): the solve is
+// counted, and the record stays whole for the next look.
+TEST_F(Progress, AKeptGamesDailyThatIsNoDateNeverCostsTheRecord) {
+    stats::Stats before;
+    stats::add_solve(before, 5, "medium", {120, 0, 0});
+    ASSERT_TRUE(stats::save(before));
+    numora::Document kept;
+    kept.board = *five_by_five_solved();
+    kept.size = {5, 5};
+    kept.seconds = 60;
+    kept.level = "medium";
+    kept.daily = "someday";
+    ASSERT_TRUE(savefile::write_autosave(numora::to_json_text(kept)));
+    open();
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    choose("Resume Game.");
+    ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0 && win->grid == nullptr; }))
+        << "the kept board, full and right, was not completed";
+    gt::pump(50);
+    EXPECT_EQ(speech.lines.back(), "Solved in 1 minute. A new best for 5x5 Medium.");
+    ASSERT_TRUE(gt::wait_until([&] { return win->items && win->items->IsShownOnScreen(); }));
+    gt::focus(win);
+    choose("Statistics.");
+    ASSERT_TRUE(gt::wait_until([&] { return win->items && win->items->GetName() == "Statistics."; }))
+        << "Statistics. did not open its list";
+    EXPECT_EQ(rows(), (Lines{"5x5 Medium: 2 solved, best 1 minute, average 1 minute.",
+                             "No daily puzzle done yet.", "Lessons done: 0 of 7."}));
+    EXPECT_FALSE(std::filesystem::exists(stats::path() + ".bad"));
 }
 
 TEST_F(Progress, ABrokenStatisticsFileIsKeptAsideAndTheRecordStartsAgainSilently) {

@@ -16,6 +16,11 @@ public:
         // Before any word is made: every window's text comes from the catalog.
         lang::start(settings::current().language);
         ::speech_language(lang::current());
+        if (lang::catalog_damaged())
+            // Marked as every text is, though heard in English: it is said
+            // only when no catalog of the game's could be loaded.
+            // TRANSLATORS: said at the start when the player's language could not be loaded.
+            speak(tr("The game's translation could not be read, so it speaks English."));
         if (savefile::take_one_copy_lock() == savefile::OneCopy::another) {
             second = true;
             // TRANSLATORS: "Numora" is the game's name: keep it.

@@ -310,6 +310,26 @@ TEST_F(Progress, AKeptGamesDailyThatIsNoDateNeverCostsTheRecord) {
     EXPECT_FALSE(std::filesystem::exists(stats::path() + ".bad"));
 }
 
+// However long a kept game says it was played, T says it as it is.
+TEST_F(Progress, TSaysEvenAVeryLongTimeAsItIs) {
+    numora::Document kept;
+    kept.board = *five_by_five_solved();
+    for (numora::Column& column : kept.board)
+        for (numora::Cell& cell : column)
+            if (std::holds_alternative<numora::Number>(cell)) cell = numora::Number{0};
+    kept.size = {5, 5};
+    kept.seconds = 10000000000;  // in nanoseconds, past what a 64-bit count holds
+    ASSERT_TRUE(savefile::write_autosave(numora::to_json_text(kept)));
+    open();
+    choose("Resume Game.");
+    wait_for_board("Resume Game.");
+    EXPECT_EQ(say_time(), "2777777 hours and 46 minutes.");
+    wait_seconds(60);
+    EXPECT_EQ(say_time(), "2777777 hours and 47 minutes.");
+    escape_to_menu();
+    EXPECT_EQ(savefile::read_autosave().seconds, 10000000060);
+}
+
 TEST_F(Progress, ABrokenStatisticsFileIsKeptAsideAndTheRecordStartsAgainSilently) {
     const std::filesystem::path file = stats::path();
     std::filesystem::create_directories(file.parent_path());

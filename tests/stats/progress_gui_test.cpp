@@ -136,19 +136,23 @@ TEST_F(Progress, TheDailyPuzzleIsTheSameAllDayAndNewTheNextAndResumeKeepsIt) {
     struct Run {
         stats::Date day;
         const char* heard;
+        bool asked;  // the kept game is another day's: replacing it is asked first
     };
     const Run runs[] = {
-        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium."},
-        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium."},
-        {{2026, 12, 16}, "Daily puzzle for Wednesday 16 December: 10x10, Medium."},
+        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium.", false},
+        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium.", false},
+        {{2026, 12, 16}, "Daily puzzle for Wednesday 16 December: 10x10, Medium.", true},
     };
     std::vector<numora::Board> boards;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.heard);
         stats::today = [day = run.day] { return day; };
         open();
+        gt::Dialogs dialogs;
+        if (run.asked) dialogs.then(gt::answer_yes());
         choose("Daily Puzzle.");
         wait_for_board("Daily Puzzle.");
+        EXPECT_EQ(dialogs.shown.size(), run.asked ? 1u : 0u);
         ASSERT_FALSE(speech.lines.empty());
         EXPECT_EQ(speech.lines[0], run.heard);
         EXPECT_EQ(win->board->size(), 10u);

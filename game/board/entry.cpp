@@ -103,8 +103,7 @@ void Mywin::customval(wxCommandEvent&) {
 void Mywin::place(numora::Number value, bool say_square_first) {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
     const board::Snapshot before = snapshot();
-    (*board)[x][y] = value;
-    marks.placed(*board, {x, y}, value);
+    marks.typed(*board, {x, y}, value);
     grid->SetCellValue(y, x, std::to_string(value));
     Refresh();
     if (complete()) return;  // a solved board has taken the whole screen away

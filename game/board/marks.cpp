@@ -22,25 +22,25 @@ void Marks::set(numora::Pos p, numora::DigitSet digits) {
 }
 
 void Marks::placed(const numora::Board& b, numora::Pos p, numora::Number value) {
-    taken_.erase(p);
     if (value < 1 || value > 9) return;
+    taken_.erase({p, value});
     const auto bit = static_cast<numora::DigitSet>(1u << (value - 1));
-    Taken t{value, {}};
+    std::vector<numora::Pos> from;
     for (numora::Dir d : {numora::Dir::across, numora::Dir::down})
         if (const std::optional<numora::RunRef> r = numora::run_at(b, p, d))
             for (const numora::Pos& q : r->cells)
                 if (q != p && (at(q) & bit)) {
                     set(q, at(q) & ~bit);
-                    t.from.push_back(q);
+                    from.push_back(q);
                 }
-    if (!t.from.empty()) taken_[p] = std::move(t);
+    if (!from.empty()) taken_[{p, value}] = std::move(from);
 }
 
 void Marks::cleared(const numora::Board& b, numora::Pos p, numora::Number value) {
-    const auto it = taken_.find(p);
-    if (it == taken_.end() || it->second.digit != value) return;
+    const auto it = taken_.find({p, value});
+    if (it == taken_.end()) return;
     const auto bit = static_cast<numora::DigitSet>(1u << (value - 1));
-    const std::vector<numora::Pos> from = it->second.from;
+    const std::vector<numora::Pos> from = it->second;
     for (const numora::Pos& q : from) {
         std::optional<numora::Pos> holder;
         for (numora::Dir d : {numora::Dir::across, numora::Dir::down})
@@ -53,10 +53,20 @@ void Marks::cleared(const numora::Board& b, numora::Pos p, numora::Number value)
         }
         // The same digit still stands in one of q's runs: q gets it back once
         // that one is cleared too.
-        Taken& t = taken_[*holder];
-        if (t.digit != value) t = {value, {}};
-        if (std::find(t.from.begin(), t.from.end(), q) == t.from.end()) t.from.push_back(q);
+        std::vector<numora::Pos>& held = taken_[{*holder, value}];
+        if (std::find(held.begin(), held.end(), q) == held.end()) held.push_back(q);
     }
+}
+
+void Marks::typed(numora::Board& b, numora::Pos p, numora::Number value) {
+    auto* cell = std::get_if<numora::Number>(&b[p[0]][p[1]]);
+    if (!cell) return;
+    if (const numora::Number was = *cell; was != 0) {
+        *cell = 0;
+        cleared(b, p, was);
+    }
+    *cell = value;
+    placed(b, p, value);
 }
 
 std::vector<numora::Marked> Marks::list() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "numora/board.hpp"
@@ -27,6 +28,9 @@ public:
     // back to the squares placing it took it from, unless it now stands
     // elsewhere in one of their runs.
     void cleared(const numora::Board& b, numora::Pos p, numora::Number value);
+    // value is typed at p of b, over whatever p held: as clearing that, then
+    // placing value, so a digit typed over gives back what the first took.
+    void typed(numora::Board& b, numora::Pos p, numora::Number value);
 
     // As saved games hold them: column by column, squares with candidates only.
     std::vector<numora::Marked> list() const;
@@ -35,16 +39,13 @@ public:
 private:
     bool inside(numora::Pos p) const;
     std::vector<std::vector<numora::DigitSet>> sets_;
-    // Per placed square, the digit and the squares it was taken from. Kept
-    // while the game is played, past clearing, undo and redo, so that a digit
-    // put back by Ctrl+Z and cleared again still gives back; replaced when
-    // the square takes another value, and forgotten with the game (a loaded
-    // game has none: what placing took before it was saved is not known).
-    struct Taken {
-        numora::Number digit = 0;
-        std::vector<numora::Pos> from;
-    };
-    std::map<numora::Pos, Taken> taken_;
+    // Per placed square and digit, the squares it was taken from. Kept while
+    // the game is played, past clearing, undo and redo, so that a digit put
+    // back by Ctrl+Z (even one another was typed over) and cleared again
+    // still gives back; replaced when the square takes that digit anew, and
+    // forgotten with the game (a loaded game has none: what placing took
+    // before it was saved is not known).
+    std::map<std::pair<numora::Pos, numora::Number>, std::vector<numora::Pos>> taken_;
 };
 
 }  // namespace board

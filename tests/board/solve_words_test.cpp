@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/history.hpp"
 #include "board/marks.hpp"
 
 using namespace numora;
@@ -178,6 +179,60 @@ TEST(Marks, ClearingGivesBackWhatPlacingTook) {
     b[1][1] = Number{2};
     loaded.cleared(b, {1, 1}, 2);
     EXPECT_EQ(loaded.list(), m.list());
+}
+
+// A digit typed over another is the other cleared, then the new one placed:
+// the first one's candidates come back, and stay right through undo and redo.
+TEST(Marks, ADigitTypedOverAnotherGivesBackWhatTheFirstTook) {
+    Board b(3, Column(3, Cell{Blank{}}));
+    b[0][1] = Clue{4, 0};
+    b[0][2] = Clue{6, 0};
+    b[1][0] = Clue{0, 3};
+    b[2][0] = Clue{0, 7};
+    for (int x : {1, 2})
+        for (int y : {1, 2}) b[x][y] = Number{0};
+    board::Marks m;
+    m.reset(3);
+    m.set({2, 1}, 0b1011);  // 1 2 4
+    m.set({1, 2}, 0b0011);  // 1 2
+    const Pos p{1, 1};
+    board::History h;
+    // As the board screen does: a snapshot, the key, the difference kept.
+    const auto key = [&](Number value) {
+        const board::Snapshot before{b, m};
+        if (value)
+            m.typed(b, p, value);
+        else {
+            const Number was = std::get<Number>(b[p[0]][p[1]]);
+            b[p[0]][p[1]] = Number{0};
+            m.cleared(b, p, was);
+        }
+        h.record({board::diff(before, b, m), p});
+    };
+    const auto marks = [&] { return std::pair{m.at({2, 1}), m.at({1, 2})}; };
+    using Pair = std::pair<DigitSet, DigitSet>;
+
+    key(1);
+    EXPECT_EQ(marks(), (Pair{0b1010, 0b0010}));
+    key(2);
+    EXPECT_EQ(std::get<Number>(b[1][1]), 2);
+    EXPECT_EQ(marks(), (Pair{0b1001, 0b0001})) << "the 1s did not come back when 2 was typed over 1";
+    key(2);  // the same digit again takes nothing more and keeps what it took
+    EXPECT_EQ(marks(), (Pair{0b1001, 0b0001}));
+
+    const std::optional<board::Step> undone = h.undo();  // 2 over 1: 2 over 2 changed nothing
+    ASSERT_TRUE(undone);
+    board::apply(*undone, false, b, m);
+    EXPECT_EQ(std::get<Number>(b[1][1]), 1);
+    EXPECT_EQ(marks(), (Pair{0b1010, 0b0010}));
+    key(0);  // the 1 put back by undo and cleared gives back its own
+    EXPECT_EQ(marks(), (Pair{0b1011, 0b0011}));
+    const std::optional<board::Step> clearing = h.undo();
+    ASSERT_TRUE(clearing);
+    board::apply(*clearing, false, b, m);
+    EXPECT_EQ(marks(), (Pair{0b1010, 0b0010}));
+    board::apply(*h.redo(), true, b, m);
+    EXPECT_EQ(marks(), (Pair{0b1011, 0b0011}));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 fragment (no header), for the catalogue maker to merge with what xgettext
 finds in the code. The game looks each one up at run time with tr().
 
-The texts are a lesson's "title" and "done", and each step's "say", "nudge"
-and "then". A "note" beside them becomes a "#. TRANSLATORS:" comment: the
+The texts are a lesson's "title", "done" and "done_silent", and each step's
+"say", "say_silent", "nudge", "then" and "then_silent". A "note" beside them becomes a "#. TRANSLATORS:" comment: the
 lesson's note for all of its texts, a step's for that step's.
 
 Usage: lesson_strings.py [LESSONS_DIR] [-o OUTPUT]
@@ -17,8 +17,8 @@ import os
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
-LESSON_KEYS = ("title", "done")
-STEP_KEYS = ("say", "nudge", "then")
+LESSON_KEYS = ("title", "done", "done_silent")
+STEP_KEYS = ("say", "say_silent", "nudge", "then", "then_silent")
 
 
 def po_quote(text):
@@ -53,7 +53,7 @@ def texts_of(path):
         if isinstance(step, dict):
             step_notes = lesson_notes + ([step["note"]] if isinstance(step.get("note"), str) else [])
             take(step, STEP_KEYS, step_notes)
-    take(lesson, ("done",), lesson_notes)
+    take(lesson, ("done", "done_silent"), lesson_notes)
     return out
 
 

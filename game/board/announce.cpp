@@ -21,7 +21,7 @@ void Mywin::OnCellChange(wxGridEvent& event) {
 
 void Mywin::announce(int x, int y, bool jumped) {
     const board::Heard heard = board::square_words(*board, *kak, {x, y}, marks.at({x, y}),
-                                                   settings::current().verbosity, jumped, sound::audible());
+                                                   settings::heard_verbosity(), jumped, sound::audible());
     // The sound first: it is over before the words have begun.
     if (heard.sound) sound::play(*heard.sound);
     if (!heard.words.empty()) speak(heard.words);

@@ -19,7 +19,9 @@
 
 namespace {
 
-bool brief() { return settings::current().verbosity == settings::Verbosity::brief; }
+bool brief() {
+    return settings::heard_verbosity() == settings::Verbosity::brief;
+}
 
 // The digit typed, as a word a voice says in full.
 std::string digit_word(numora::Number n) {

@@ -12,6 +12,8 @@
 void Mywin::verbosity(wxCommandEvent&) {
     using settings::Verbosity;
     settings::Settings& s = settings::current();
+    // The player's own choice ends any verbosity a lesson holds.
+    settings::hold_verbosity(std::nullopt);
     switch (s.verbosity) {
         case Verbosity::normal:
             s.verbosity = Verbosity::brief;

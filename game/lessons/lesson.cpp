@@ -144,6 +144,10 @@ Step step_of(const json& j, const numora::Numora& kak, std::size_t n, const std:
     s.keys = keys_of(j, where);
     s.nudge = text_at(j, "nudge", where, !s.any_key());
     s.then = text_at(j, "then", where, false);
+    s.say_silent = text_at(j, "say_silent", where, false);
+    s.then_silent = text_at(j, "then_silent", where, false);
+    if (!s.then_silent.empty() && s.then.empty())
+        refuse(where, "\"then_silent\" stands in for a \"then\": give both.");
     if (const auto it = j.find("at"); it != j.end()) s.at = square_of(*it, n, where + ".at");
     if (const auto it = j.find("holds"); it != j.end()) {
         if (!it->is_array() || it->size() != 3 || !(*it)[2].is_number_integer() || (*it)[2] < 0 ||
@@ -209,6 +213,7 @@ Loaded parse_lesson(std::string_view text, const std::string& id) {
         for (std::size_t i = 0; i < steps->size(); ++i)
             l.steps.push_back(step_of((*steps)[i], *kak, n, "steps[" + std::to_string(i) + "]"));
         l.done = text_at(j, "done", "", true);
+        l.done_silent = text_at(j, "done_silent", "", false);
         out.lesson = std::move(l);
     } catch (const json::exception& e) {
         out.error = e.what();

@@ -21,6 +21,9 @@ struct Step {
     std::string say;    // what to do, said as the step begins
     std::string nudge;  // said instead when a key of no use here is pressed
     std::string then;   // said once the step is done, after the key's own words
+    // Said instead of say and then when no sound can be heard, where those
+    // tell of a sound; empty where the words hold either way.
+    std::string say_silent, then_silent;
     // The keys that go on to the board, by name ("Right", "A", "Ctrl+M", "5");
     // empty when every key does ("any" in the file).
     std::vector<std::string> keys;
@@ -42,7 +45,8 @@ struct Lesson {
     numora::Board board;
     numora::Pos start{0, 0};
     std::vector<Step> steps;
-    std::string done;  // the closing line, once the last step is done
+    std::string done;         // the closing line, once the last step is done
+    std::string done_silent;  // instead of done when no sound can be heard, if it tells of one
 };
 
 // A lesson, or why its file was refused ("steps[2]: \"keys\" must be a list

@@ -71,6 +71,16 @@ void Mywin::start_lesson(int row) {
     lesson = playing;  // before the board: a lesson's board is never autosaved
     // TRANSLATORS: said as a lesson begins; {title} ends with its own full stop.
     speak(fill(tr("Lesson {number}: {title}"), {{"number", row + 1}, {"title", title}}));
+    // The lessons' words were written for what a move says at Normal: a
+    // player who has chosen another hears Normal here, and is told so.
+    settings::hold_verbosity(settings::Verbosity::normal);
+    if (const settings::Verbosity own = settings::current().verbosity; own != settings::Verbosity::normal)
+        // TRANSLATORS: said as a lesson begins, for a player who has chosen
+        // another verbosity; {lesson} and {own} are verbosity names, as in
+        // Options ("Normal", "Brief", "Detailed").
+        speak(fill(tr("This lesson speaks at {lesson} verbosity. Your own, {own}, comes back after it."),
+                   {{"lesson", settings::verbosity_name(settings::Verbosity::normal)},
+                    {"own", settings::verbosity_name(own)}}));
     run_game(playing->tutor.lesson().start);
 
     // What a key that went on to the board has done, once it has done it.
@@ -79,7 +89,7 @@ void Mywin::start_lesson(int row) {
         const std::shared_ptr<lessons::Playing> now = weak.lock();
         if (!now || lesson != now || !grid || !board) return;
         kak->board = board;
-        const lessons::Seen seen{cursor(), board.get(), kak->solved()};
+        const lessons::Seen seen{cursor(), board.get(), kak->solved(), sound::audible()};
         for (const std::string& line : now->tutor.after(seen)) speak(tr(line));
         if (!now->tutor.finished()) return;
         std::vector<std::string>& done = settings::current().lessons_done;
@@ -113,7 +123,7 @@ void Mywin::start_lesson(int row) {
                 break;
         }
     });
-    speak(tr(playing->tutor.opening()));
+    speak(tr(playing->tutor.opening(sound::audible())));
 }
 
 bool Mywin::lesson_solved() {

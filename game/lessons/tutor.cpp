@@ -5,6 +5,19 @@
 
 namespace lessons {
 
+namespace {
+
+const std::string& heard(const std::string& words, const std::string& silent, bool sounds) {
+    return sounds || silent.empty() ? words : silent;
+}
+
+}  // namespace
+
+const std::string& Tutor::opening(bool sounds) const {
+    const Step& first = lesson_.steps.front();
+    return heard(first.say, first.say_silent, sounds);
+}
+
 Tutor::Verdict Tutor::judge(const std::string& key) const {
     // Escape and Ctrl+E leave a game's board; here they leave the lesson.
     if (key == "Escape" || key == "Ctrl+E") return Verdict::leave;
@@ -28,9 +41,11 @@ bool Tutor::met(const Step& s, const Seen& seen) {
 std::vector<std::string> Tutor::after(const Seen& seen) {
     if (finished() || !met(step(), seen)) return {};
     std::vector<std::string> lines;
-    if (!step().then.empty()) lines.push_back(step().then);
+    if (!step().then.empty()) lines.push_back(heard(step().then, step().then_silent, seen.sounds));
     ++next_;
-    lines.push_back(finished() ? lesson_.done : lesson_.steps[next_].say);
+    lines.push_back(finished()
+                        ? heard(lesson_.done, lesson_.done_silent, seen.sounds)
+                        : heard(lesson_.steps[next_].say, lesson_.steps[next_].say_silent, seen.sounds));
     return lines;
 }
 

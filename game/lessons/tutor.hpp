@@ -16,6 +16,7 @@ struct Seen {
     numora::Pos cursor{};
     const numora::Board* board = nullptr;
     bool solved = false;
+    bool sounds = true;  // a sound played now would be heard
 };
 
 class Tutor {
@@ -31,13 +32,14 @@ public:
     // key as key_name() names it; "" for a modifier pressed alone.
     Verdict judge(const std::string& key) const;
 
-    // The first step's words.
-    const std::string& opening() const { return lesson_.steps.front().say; }
+    // The first step's words; sounds: whether a sound would be heard.
+    const std::string& opening(bool sounds) const;
     const std::string& nudge() const { return step().nudge; }
 
     // After a key that passed: the lines to say now, in order (English, as in
     // the file): the step's "then" and the next step's words, or the lesson's
-    // closing line; nothing while the step is not yet done.
+    // closing line, each in its words for when no sound is heard where it has
+    // them and seen.sounds is false; nothing while the step is not yet done.
     std::vector<std::string> after(const Seen& seen);
 
     bool finished() const { return next_ == lesson_.steps.size(); }

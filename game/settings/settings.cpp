@@ -284,4 +284,16 @@ bool save() {
     return write(k);
 }
 
+namespace {
+std::optional<Verbosity> held;
+}  // namespace
+
+Verbosity heard_verbosity() {
+    return held.value_or(current().verbosity);
+}
+
+void hold_verbosity(std::optional<Verbosity> v) {
+    held = v;
+}
+
 }  // namespace settings

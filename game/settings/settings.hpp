@@ -91,4 +91,10 @@ void reload();
 // could not be kept aside first (the settings stay as they are for this run).
 bool save();
 
+// How much a move says now: the player's verbosity, unless something in play
+// holds another for a while (a lesson, whose words were written for Normal).
+// A hold is never saved, and ends with hold_verbosity(std::nullopt).
+Verbosity heard_verbosity();
+void hold_verbosity(std::optional<Verbosity> v);
+
 }  // namespace settings

@@ -7,6 +7,7 @@
 #include "lang/tr.hpp"
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "stats/daily.hpp"
 #include "stats/stats.hpp"
@@ -113,4 +114,5 @@ void Mywin::leave_board() {
     history.clear();
     play_clock.reset();
     lesson.reset();
+    settings::hold_verbosity(std::nullopt);  // a lesson's ends with it
 }

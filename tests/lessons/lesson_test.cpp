@@ -90,6 +90,10 @@ TEST(LessonFile, ABrokenFileIsRefusedSayingWhatAndWhere) {
         {with(R"("holds": [2, 2, 1])", R"("holds": [2, 2, 12])"),
          "steps[1].holds: must be [column, row, digit], the digit 0 for an empty square."},
         {with(R"("solved": true)", R"("solved": "yes")"), "steps[2].solved: must be true or false."},
+        {with(R"("nudge": "A digit.")", R"("nudge": "A digit.", "then_silent": "Quiet.")"),
+         "steps[1]: \"then_silent\" stands in for a \"then\": give both."},
+        {with(R"("done": "All done.")", R"("done": "All done.", "done_silent": 7)"),
+         "\"done_silent\" must be a text that is not empty."},
         {with(R"(,
   "done": "All done.")",
               ""),
@@ -174,7 +178,8 @@ TEST(Tutor, EachStepWaitsForItsKeyAndGoalThenSaysWhatComesNext) {
     const auto seen = [&b](numora::Pos cursor, bool solved = false) {
         return lessons::Seen{cursor, &b, solved};
     };
-    EXPECT_EQ(tutor.opening(), "Go right.");
+    EXPECT_EQ(tutor.opening(true), "Go right.");
+    EXPECT_EQ(tutor.opening(false), "Go right.") << "a step without words for silence says its own";
 
     struct Judged {
         const char* key;
@@ -205,6 +210,32 @@ TEST(Tutor, EachStepWaitsForItsKeyAndGoalThenSaysWhatComesNext) {
     EXPECT_EQ(tutor.after(seen({2, 2}, true)), Lines{"All done."});
     EXPECT_TRUE(tutor.finished());
     EXPECT_EQ(tutor.after(seen({2, 2}, true)), Lines{}) << "the closing line is said once";
+}
+
+// Where a lesson's words tell of a sound, it has words for when none can be
+// heard; which are said is decided as each line is.
+TEST(Tutor, WithNoSoundToHearALessonSaysItsWordsForSilence) {
+    std::string text = with(R"("then": "There.")", R"("then": "There, hear that.", "then_silent": "There.")");
+    text.replace(text.find(R"("say": "Go right.",)"), 19, R"("say": "Hear it.", "say_silent": "Go right.",)");
+    text.replace(text.find(R"("done": "All done.")"), 19,
+                 R"("done": "Hear that.", "done_silent": "All done.")");
+    const lessons::Loaded l = lessons::parse_lesson(text, "test");
+    ASSERT_TRUE(l.lesson) << l.error;
+    numora::Board b = l.lesson->board;
+    for (bool sounds : {true, false}) {
+        SCOPED_TRACE(sounds);
+        lessons::Tutor tutor(*l.lesson);
+        const auto seen = [&](numora::Pos cursor, bool solved = false) {
+            return lessons::Seen{cursor, &b, solved, sounds};
+        };
+        EXPECT_EQ(tutor.opening(sounds), sounds ? "Hear it." : "Go right.");
+        EXPECT_EQ(tutor.after(seen({1, 1})),
+                  (sounds ? Lines{"There, hear that.", "Type 1."} : Lines{"There.", "Type 1."}));
+        b[1][1] = numora::Number{1};
+        EXPECT_EQ(tutor.after(seen({1, 1})), Lines{"Finish it."});
+        EXPECT_EQ(tutor.after(seen({2, 2}, true)), Lines{sounds ? "Hear that." : "All done."});
+        b[1][1] = numora::Number{0};
+    }
 }
 
 }  // namespace

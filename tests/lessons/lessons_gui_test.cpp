@@ -189,6 +189,65 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
     EXPECT_EQ(settings::current().lessons_done, Lines{"01-board"});
 }
 
+// The lessons' words were written for Normal: a player who keeps Brief hears
+// the lesson at Normal, is told so once, and has Brief back after it.
+TEST_F(Lessons, ALessonIsPlayedAtNormalAndThePlayersOwnVerbosityComesBack) {
+    settings::reload();
+    settings::current().verbosity = settings::Verbosity::brief;
+    ASSERT_TRUE(settings::save());
+    open();
+    open_lessons();
+    EXPECT_EQ(start(0),
+              (Lines{
+                  "Lesson 1: The board.",
+                  "This lesson speaks at Normal verbosity. Your own, Brief, comes back after it.",
+                  "1 1: blank",
+                  "This lesson shows you around the board. It is 4 squares wide and 4 squares high. You "
+                  "are in the top left corner, on a blank square: blank squares are never used. Press the "
+                  "Right arrow to move one square right.",
+              }));
+    EXPECT_EQ(heard(WXK_RIGHT),
+              (Lines{"2 1: Vertical sum, 4",
+                     "You hear the column first, then the row. This is a clue square. Vertical sum means its "
+                     "number is for the squares below it.",
+                     "Press the Down arrow to step below the clue."}));
+    EXPECT_EQ(heard(WXK_DOWN).at(0), "2 2, entry square: 0");
+    EXPECT_EQ(settings::current().verbosity, settings::Verbosity::brief)
+        << "the player's setting was changed";
+
+    gt::press(WXK_ESCAPE);
+    ASSERT_TRUE(showing("Lessons.")) << "Escape did not leave the lesson";
+    EXPECT_EQ(settings::heard_verbosity(), settings::Verbosity::brief) << "Brief did not come back";
+    close();
+    settings::reload();
+    EXPECT_EQ(settings::current().verbosity, settings::Verbosity::brief) << "the file lost Brief";
+}
+
+// With no sound to hear, a lesson says in words what a sound would have told.
+TEST_F(Lessons, WithSoundsOffALessonSaysInWordsWhatASoundWouldTell) {
+    struct SoundsBackOn {
+        ~SoundsBackOn() { sound::set_enabled(true); }
+    } back_on;
+    open();
+    open_lessons();
+    sound::set_enabled(false);
+    start(2);
+    for (int key : {int{'1'}, int{WXK_RIGHT}, int{'1'}, int{WXK_BACK}}) heard(key);
+    EXPECT_EQ(heard('3'),
+              (Lines{"three", "Now the run adds up to its clue. With sounds on, a rising sound tells you so.",
+                     "Press N to hear how many squares are still empty."}));
+    heard('N');
+    speech.clear();
+    gt::press('G', wxMOD_ALT);
+    gt::press('1');
+    gt::press(WXK_LEFT);
+    gt::press('2');
+    gt::pump(30);
+    ASSERT_FALSE(speech.lines.empty());
+    EXPECT_EQ(speech.last(),
+              "You solved your first board! With sounds on, a sound tells you when a puzzle is complete.");
+}
+
 // Lessons 2 to 6 by the keys each asks for, in order: each ends done, and
 // no key of the way is nudged, so every step's goal is one its keys reach.
 TEST_F(Lessons, EveryOtherLessonEndsDoneByTheKeysItAsksFor) {

@@ -48,7 +48,13 @@ void menu_select_row(MenuList* list, int row) {
 
 wxString menu_row_text(const MenuList* list, int row) { return list->GetTextValue(row, 0); }
 
-void menu_set_row_text(MenuList* list, int row, const wxString& text) { list->SetTextValue(text, row, 0); }
+void menu_set_row_text(MenuList* list, int row, const wxString& text) {
+    list->SetTextValue(text, row, 0);
+    // The new value is only drawn: the row's name on the accessibility bus
+    // follows once the row is told changed, else a screen reader coming back
+    // to it reads the old one.
+    list->GetStore()->ItemChanged(list->RowToItem(row));
+}
 
 void menu_list_platform::on_native_choice(MenuList* list, std::function<void(int row)> chosen) {
     list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [list, chosen](wxDataViewEvent& event) {

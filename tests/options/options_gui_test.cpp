@@ -116,8 +116,11 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.heard);
         down_to(s.row);
+        const wxString before = gt::row_accessible_name(win->items, s.row);  // read on arrival, as Orca does
+        EXPECT_FALSE(before.empty());
         gt::press(s.key);
         EXPECT_EQ(speech.lines, Lines{s.heard});
+        EXPECT_EQ(gt::row_accessible_name(win->items, s.row), s.heard) << "read with its old value";
         EXPECT_EQ(rows().at(static_cast<std::size_t>(s.row)), s.heard);
         EXPECT_EQ(current_row(), s.row) << "Left or Right moved the cursor";
     }

@@ -28,6 +28,8 @@ _AtkObject* gtk_widget_get_accessible(GtkWidget* widget);
 const char* atk_object_get_name(_AtkObject* accessible);
 int atk_object_get_role(_AtkObject* accessible);
 const char* atk_role_get_name(int role);
+_AtkObject* atk_table_ref_at(_AtkObject* table, int row, int column);
+void g_object_unref(void* object);
 struct _GtkWindow;
 int gtk_window_has_toplevel_focus(_GtkWindow* window);
 }
@@ -86,6 +88,16 @@ wxString accessible_name(wxWindow* w) {
     _AtkObject* a = widget ? gtk_widget_get_accessible(widget) : nullptr;
     const char* name = a ? atk_object_get_name(a) : nullptr;
     return name ? wxString::FromUTF8(name) : wxString();
+}
+
+wxString row_accessible_name(wxDataViewListCtrl* list, int row) {
+    GtkWidget* view = list->GtkGetTreeView();
+    _AtkObject* table = view ? gtk_widget_get_accessible(view) : nullptr;
+    _AtkObject* cell = table ? atk_table_ref_at(table, row, 0) : nullptr;
+    const char* name = cell ? atk_object_get_name(cell) : nullptr;
+    const wxString out = name ? wxString::FromUTF8(name) : wxString();
+    if (cell) g_object_unref(cell);
+    return out;
 }
 
 std::string accessible_role(wxWindow* w) {

@@ -42,6 +42,11 @@ std::vector<std::string> rows_of(wxDataViewListCtrl* list);
 // inner tree view, which takes the focus): what a screen reader announces.
 wxString accessible_name(wxWindow* w);
 
+// The name the accessibility bus gives a row of a one-column list: what a
+// screen reader reads as the cursor comes to it. Asked for once, the bus
+// keeps it, as it does for a screen reader.
+wxString row_accessible_name(wxDataViewListCtrl* list, int row);
+
 // The role the accessibility bus gives w's own widget, by its ATK name
 // ("dialog", "frame", ...): what a screen reader says the window is.
 std::string accessible_role(wxWindow* w);

@@ -83,8 +83,12 @@ void Mywin::nine(wxCommandEvent&) { digit(9); }
 
 void Mywin::customval(wxCommandEvent&) {
     if (!is_valid()) return;
+    // TRANSLATORS: the name of the dialog where a number is typed, said
+    // before its question.
+    const wxString title = wxString::FromUTF8(tr("Place a number."));
     const std::optional<numora::Number> n = parse_number(
-        ask(wxString::FromUTF8(tr("Enter the number you wish to place.")), "", false, this).utf8_string());
+        ask(wxString::FromUTF8(tr("Enter the number you wish to place.")), "", false, this, title)
+            .utf8_string());
     // Back from the prompt, the player hears where they are again, then
     // what became of the number.
     if (!n) {

@@ -25,8 +25,10 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
     // TRANSLATORS: the heading of the list of board sizes (5x5 to 20x20).
     const wxString heading = wxString::FromUTF8(tr("Board size."));
     bmenu = make_menu_list(this, heading, sizes);
-    // Untitled on screen, but a screen reader should not meet a nameless dialog.
-    expose_name(this, heading);
+    // Untitled on screen, but a screen reader should not meet a nameless
+    // dialog. Named for what it starts, not for its first list, whose name
+    // is said next.
+    expose_name(this, wxString::FromUTF8(tr("New Game.")));
     expose_dialog_role(this);
 
     // TRANSLATORS: the button that starts a new game of the chosen size.
@@ -57,18 +59,40 @@ size_dlg::size_dlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "") {
     sizer->Add(levels, 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
     CentreOnScreen();
+    // Return in either list starts the game, as Go! does and as Return does
+    // on the main menu.
+    on_menu_choice(bmenu, [this](int) { go_on(); });
+    on_menu_choice(levels, [this](int row) {
+        menu_select_row(levels, row);
+        go_on();
+    });
     // A dialog without a Cancel button ignores Escape; a player who cannot
-    // see the close box expects Escape to back out.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+    // see the close box expects Escape to back out. Tab and Shift+Tab go
+    // round the three stops only: GTK's own would stop on a list's column
+    // heading, where no key does anything.
+    Bind(wxEVT_CHAR_HOOK, [this, go](wxKeyEvent& event) {
+        const int mods = event.GetModifiers();
+        if (event.GetKeyCode() == WXK_ESCAPE && mods == wxMOD_NONE) {
             EndModal(wxID_CANCEL);
-        else
+        } else if (event.GetKeyCode() == WXK_TAB && (mods == wxMOD_NONE || mods == wxMOD_SHIFT)) {
+            wxWindow* const stops[] = {bmenu, go, levels};
+            wxWindow* focus = FindFocus();
+            int at = 0;
+            for (int i = 0; i < 3; ++i)
+                if (focus && (focus == stops[i] || stops[i]->IsDescendant(focus))) at = i;
+            stops[(at + (mods == wxMOD_SHIFT ? 2 : 1)) % 3]->SetFocus();
+        } else {
             event.Skip();
+        }
     });
     bmenu->SetFocus();
 }
 
 void size_dlg::endit(wxCommandEvent&) {
+    go_on();
+}
+
+void size_dlg::go_on() {
     const int row = menu_current_row(bmenu);
     if (row == wxNOT_FOUND) return;
     // By the row, not its words: those are the player's language's.

@@ -19,6 +19,7 @@ public:
     // "Go!": takes the row that has the list's focus, which need not be the
     // selected one, and ends the modal loop.
     void endit(wxCommandEvent& event);
+    void go_on();
     std::optional<SizePair> GetValue() const { return s; }
 
     // The selected row of the difficulty list (after "Go!" in the Tab order);

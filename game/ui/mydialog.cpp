@@ -30,10 +30,11 @@ void MyDialog::SetValue(const wxString& value) {
 
 wxString MyDialog::GetValue() const { return input->GetValue(); }
 
-wxString ask(const wxString& msg, const wxString& default_value, bool multiline, wxWindow* parent) {
+wxString ask(const wxString& msg, const wxString& default_value, bool multiline, wxWindow* parent,
+             const wxString& title) {
     auto* dlg = new MyDialog(parent, msg, multiline);
     dlg->SetName(msg);
-    expose_name(dlg, msg);
+    expose_name(dlg, title.empty() ? msg : title);
     expose_dialog_role(dlg);
     dlg->SetValue(default_value);
     dlg->ShowModal();  // OK and Cancel alike: the caller gets what the field holds

@@ -16,6 +16,8 @@ public:
 };
 
 // parent: the window the dialog belongs to (the game's main window), so that
-// it is kept above it and heard as its dialog.
+// it is kept above it and heard as its dialog. title names the dialog (msg
+// when empty): a screen reader says the dialog's name, then msg as the
+// field's label, so a title other than msg keeps msg from being heard twice.
 wxString ask(const wxString& msg, const wxString& default_value = "", bool multiline = false,
-             wxWindow* parent = nullptr);
+             wxWindow* parent = nullptr, const wxString& title = "");

@@ -105,7 +105,8 @@ TEST_F(KeysList, TheNumberPromptIsADialogOfTheMainWindow) {
     dialogs.then(look_then(seen, WXK_ESCAPE));
     press(WXK_RETURN);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(seen.accessible, "Enter the number you wish to place.");
+    // Its own name, then the question as the field's label: each said once.
+    EXPECT_EQ(seen.accessible, "Place a number.");
     EXPECT_EQ(seen.role, "dialog");
     EXPECT_EQ(seen.parent, win);
 }
@@ -163,7 +164,7 @@ TEST_F(Menu, TheBoardSizeQuestionIsADialogOfTheMainWindow) {
     gt::press(WXK_RETURN);  // New Game.
     ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0; }));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(seen.accessible, "Board size.");
+    EXPECT_EQ(seen.accessible, "New Game.") << "named as its first list, which is said next";
     EXPECT_EQ(seen.role, "dialog");
     EXPECT_EQ(seen.parent, win);
 }

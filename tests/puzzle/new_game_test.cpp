@@ -86,7 +86,8 @@ TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
         EXPECT_EQ(list->GetColumnCount(), 1u);
         EXPECT_EQ(list->GetColumn(0)->GetTitle(), "Board size.");
         EXPECT_EQ(gt::accessible_name(list), "Board size.");
-        EXPECT_EQ(gt::accessible_name(d), "Board size.");
+        // One name each: the dialog's is said, then the list's.
+        EXPECT_EQ(gt::accessible_name(d), "New Game.");
         ASSERT_EQ(list->GetItemCount(), 16);
         for (int n = 5; n <= 20; ++n)
             EXPECT_EQ(list->GetTextValue(n - 5, 0), wxString::Format("%dx%d", n, n));
@@ -159,6 +160,65 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
         EXPECT_EQ(speech.lines.front(), c.told);
         gt::press(WXK_ESCAPE);
     }
+}
+
+// Return in either list starts the game as Go! does, with the size and the
+// level the lists are on.
+TEST_F(NewGame, ReturnInEitherListStartsTheGame) {
+    const struct {
+        const char* where;
+        std::vector<int> keys;
+        int side;
+        numora::Level level;
+    } cases[] = {{"the size list", {WXK_DOWN, WXK_DOWN}, 7, numora::Level::medium},
+                 {"the difficulty list", {WXK_DOWN, WXK_TAB, WXK_TAB, WXK_DOWN}, 6, numora::Level::hard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        asked.clear();
+        levels.clear();
+        ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog*) {
+            for (int key : c.keys) gt::press(key);
+            gt::press(WXK_RETURN);
+        })) << "no size dialog";
+        ASSERT_NE(win->grid, nullptr) << "Return did not start the game";
+        EXPECT_EQ(asked, std::vector<int>{c.side});
+        EXPECT_EQ(levels, std::vector<numora::Level>{c.level});
+        back_home();
+    }
+}
+
+// Tab and Shift+Tab go round the size list, Go! and the difficulty list, and
+// stop nowhere else (a list's column heading takes no key).
+TEST_F(NewGame, TabAndShiftTabStopOnTheListsAndGoOnly) {
+    ASSERT_TRUE(gt::new_game_from_menu(dialogs, [&](wxDialog* d) {
+        auto* sizes = size_list(d);
+        auto* difficulty = dynamic_cast<wxDataViewListCtrl*>(wxWindow::FindWindowByName("Difficulty.", d));
+        wxWindow* go = nullptr;
+        for (wxWindow* w : d->GetChildren())
+            if (w->GetLabel() == "Go!") go = w;
+        ASSERT_TRUE(sizes && difficulty && go);
+        const struct {
+            int mods;
+            const char* to;
+        } steps[] = {{wxMOD_NONE, "Go!"},          {wxMOD_NONE, "Difficulty."},  {wxMOD_SHIFT, "Go!"},
+                     {wxMOD_SHIFT, "Board size."}, {wxMOD_SHIFT, "Difficulty."}, {wxMOD_NONE, "Board size."}};
+        for (const auto& s : steps) {
+            SCOPED_TRACE(testing::Message() << (s.mods ? "Shift+Tab to " : "Tab to ") << s.to);
+            gt::press(WXK_TAB, s.mods);
+            if (std::string(s.to) == "Go!")
+                EXPECT_EQ(wxWindow::FindFocus(), go);
+            else
+                EXPECT_TRUE(list_has_focus(s.to == std::string("Board size.") ? sizes : difficulty));
+        }
+        // The keys reach the list's rows, not a heading.
+        gt::press(WXK_DOWN);
+        EXPECT_EQ(row_of(sizes, sizes->GetCurrentItem()), 1);
+        gt::press(WXK_TAB, wxMOD_SHIFT);
+        gt::press(WXK_DOWN);
+        EXPECT_EQ(row_of(difficulty, difficulty->GetCurrentItem()), 2);
+        gt::press(WXK_ESCAPE);
+    })) << "no size dialog";
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(NewGame, EachRowAsksForItsOwnSide) {

@@ -20,6 +20,14 @@ TEST(Ask, ReturnsTheFieldWhicheverButtonClosesIt) {
     EXPECT_EQ(dialogs.shown[0].accessible, "Enter the number you wish to place.");
 }
 
+TEST(Ask, ATitleNamesTheDialogAndTheQuestionStaysOnScreen) {
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::type_then("3"));
+    EXPECT_EQ(ask("Enter the number you wish to place.", "", false, nullptr, "Place a number."), "3");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].accessible, "Place a number.");
+}
+
 TEST(Ask, DefaultTextIsSelectedSoTypingReplacesIt) {
     gt::Dialogs dialogs;
     dialogs.then(gt::Dialogs::type_then("42"));

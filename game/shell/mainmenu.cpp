@@ -50,6 +50,12 @@ void Mywin::home(const wxString& focus) {
         if (!focus.empty() && rows[r] == focus) menu_select_row(items, static_cast<int>(r));
     on_menu_choice(items, [this](int row) { mainmenu(row); });
     items->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+        // A key that can not move past the first or last row is answered as
+        // the board's edge is: a list that says nothing feels like a dead key.
+        if (!key.HasAnyModifiers() && menu_at_end(items, key.GetKeyCode())) {
+            edge();
+            return;
+        }
         if (key.GetKeyCode() != WXK_F1 || key.HasAnyModifiers()) {
             key.Skip();
             return;

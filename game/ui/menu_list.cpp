@@ -25,6 +25,23 @@ wxSize menu_list_platform::use_menu_font(wxWindow* list, const wxString& heading
     return text;
 }
 
+bool menu_at_end(const MenuList* list, int keycode) {
+    const int row = menu_current_row(list);
+    if (row == wxNOT_FOUND) return false;
+    switch (keycode) {
+        case WXK_UP:
+        case WXK_HOME:
+        case WXK_PAGEUP:
+            return row == 0;
+        case WXK_DOWN:
+        case WXK_END:
+        case WXK_PAGEDOWN:
+            return row == static_cast<int>(list->GetItemCount()) - 1;
+        default:
+            return false;
+    }
+}
+
 void on_menu_choice(MenuList* list, std::function<void(int row)> chosen) {
     menu_list_platform::on_native_choice(list, chosen);
     // Enter is taken here on every platform: GTK activates a row on Enter

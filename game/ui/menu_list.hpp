@@ -37,6 +37,9 @@ int menu_selected_row(const MenuList* list);
 // Makes row both current and selected.
 void menu_select_row(MenuList* list, int row);
 wxString menu_row_text(const MenuList* list, int row);
+// Whether keycode (Up, Home, Page Up on the first row; Down, End, Page Down
+// on the last) would leave the cursor where it is.
+bool menu_at_end(const MenuList* list, int keycode);
 // Gives row new text in place; the cursor and the selection stay.
 void menu_set_row_text(MenuList* list, int row, const wxString& text);
 

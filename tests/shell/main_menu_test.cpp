@@ -100,6 +100,46 @@ TEST_F(MainMenu, ArrowKeysMoveThroughTheRows) {
 }
 
 // Both ways in: the board screen's key and completion, which passes 0.
+// A key that can not move past the first or last row answers as an arrow at
+// the board's edge does: its sound, or "Edge." when no sound can be heard.
+TEST_F(MainMenu, KeysPastTheEndsAnswerAsTheBoardsEdgeDoes) {
+    gt::SpeechLog speech;
+    gt::SoundLog sounds;
+    ASSERT_TRUE(list_has_focus());
+    const int last = win->items->GetItemCount() - 1;
+    struct Key {
+        int code, row;  // pressed on row
+        bool moves;
+    };
+    const Key keys[] = {{WXK_UP, 0, false},          {WXK_HOME, 0, false},    {WXK_PAGEUP, 0, false},
+                        {WXK_END, 0, true},          {WXK_DOWN, last, false}, {WXK_END, last, false},
+                        {WXK_PAGEDOWN, last, false}, {WXK_HOME, last, true}};
+    struct SoundsBackOn {
+        ~SoundsBackOn() { sound::set_enabled(true); }
+    } back_on;
+    for (bool audible : {true, false}) {
+        sound::set_enabled(audible);
+        for (const Key& k : keys) {
+            SCOPED_TRACE(testing::Message()
+                         << "key " << k.code << " on row " << k.row << ", sounds " << audible);
+            ASSERT_EQ(focused_row(), k.row);
+            speech.clear();
+            sounds.clear();
+            gt::press(k.code);
+            if (k.moves) {
+                EXPECT_NE(focused_row(), k.row);
+                EXPECT_TRUE(sounds.played.empty());
+                EXPECT_TRUE(speech.lines.empty());
+                continue;
+            }
+            EXPECT_EQ(focused_row(), k.row);
+            EXPECT_EQ(sounds.played, audible ? std::vector<sound::Earcon>{sound::Earcon::edge}
+                                             : std::vector<sound::Earcon>{});
+            EXPECT_EQ(speech.lines, audible ? std::vector<std::string>{} : std::vector<std::string>{"Edge."});
+        }
+    }
+}
+
 TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
     for (bool from_key : {true, false}) {
         SCOPED_TRACE(from_key ? "gohome(event)" : "gohome(0)");

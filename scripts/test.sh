@@ -20,11 +20,30 @@ phase "packages in place"
 jobs=$(nproc)
 status=0
 
+# ccache keeps what each compile made: a second run compiles only what
+# changed, and the package test's own build of the game (dpkg-buildpackage,
+# from a copy of the source in build/deb/src) takes the plain build's objects,
+# since the plain build is compiled with the package's own flags below.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+fi
+
 cmake -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
 cmake --build build-asan -j"$jobs" || exit 1
 phase "sanitized build done"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+# The flags dpkg-buildflags gives the package build in build/deb/src, with
+# the preprocessor's added as debhelper adds them for CMake.
+deb_flags() {
+  (mkdir -p build/deb/src && cd build/deb/src &&
+     DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
+}
+cxxflags="$(deb_flags CXXFLAGS) $(deb_flags CPPFLAGS)"
+cflags="$(deb_flags CFLAGS) $(deb_flags CPPFLAGS)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >/dev/null || exit 1
 (nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
    expert_step_bench check_key_bench savefile_fuzz lang_bench \
    >build/plain-build.log 2>&1

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speech keeps up with the keys: through a real speech server whose every
-// text takes a second to say, quick moves end on the square the cursor is
-// on, and nothing said before it comes after it.
+// text takes three seconds to say (long enough that, on a loaded machine, the
+// first square is still being said when the keys come), quick moves end on
+// the square the cursor is on, and nothing said before it comes after it.
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 
@@ -22,7 +23,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(SpeechKeepsUp, SixQuickMovesEndOnTheLastSquareAndNothingStaleFollows) {
-    gt::PrivateSpeechd speechd(1.0);
+    gt::PrivateSpeechd speechd(3.0);
     ASSERT_TRUE(speechd.start()) << "the private speech server did not start";
     ::setenv("SPEECHD_ADDRESS", speechd.address().c_str(), 1);
 
@@ -39,7 +40,7 @@ TEST(SpeechKeepsUp, SixQuickMovesEndOnTheLastSquareAndNothingStaleFollows) {
     const std::string last = "7 1: Vertical sum, 17";
     ASSERT_EQ(win->grid->GetGridCursorCol(), 6);
 
-    const std::vector<std::string> spoken = speechd.wait_spoken(1, 6000);
+    const std::vector<std::string> spoken = speechd.wait_spoken(1, 10000);
     gt::pump(1500);  // anything stale would have begun by now
     const std::vector<std::string> started = speechd.started();
     std::cout << "begun:\n" << joined(started) << "said to the end:\n" << joined(speechd.spoken());

@@ -23,12 +23,14 @@ constexpr const char* kVoice = "voice";
 constexpr const char* kSounds = "sounds";
 constexpr const char* kSoundVolume = "sound_volume";
 constexpr const char* kColours = "colours";
+constexpr const char* kSpeech = "speech";
 constexpr const char* kZoom = "zoom";
 constexpr const char* kLanguage = "language";
 constexpr const char* kLessonsDone = "lessons_done";
 
 constexpr const char* kVerbosityKeys[] = {"normal", "brief", "detailed"};
 constexpr const char* kColoursKeys[] = {"light", "dark", "high_contrast"};
+constexpr const char* kSpeechKeys[] = {"game_voice", "screen_reader"};
 
 // A whole number in the file, brought into [lo, hi]; nothing for any other value.
 std::optional<int> number_in(const json& j, const char* key, int lo, int hi) {
@@ -94,6 +96,15 @@ std::string colours_name(Colours c) {
     return trc("colours", "Light");
 }
 
+std::string speech_name(Speech s) {
+    if (s == Speech::screen_reader)
+        // TRANSLATORS: the Speech option's value: the game's words go to the screen reader (Orca), which
+        // speaks them and shows them in braille.
+        return trc("speech", "Screen reader");
+    // TRANSLATORS: the Speech option's value: the game speaks with its own voice.
+    return trc("speech", "Game voice");
+}
+
 Settings from_text(std::string_view text) {
     const json j = parse_object(text);
     Settings s;
@@ -110,6 +121,9 @@ Settings from_text(std::string_view text) {
     if (const auto it = j.find(kColours); it != j.end() && it->is_string())
         for (int i = 0; i < 3; ++i)
             if (*it == kColoursKeys[i]) s.colours = static_cast<Colours>(i);
+    if (const auto it = j.find(kSpeech); it != j.end() && it->is_string())
+        for (int i = 0; i < 2; ++i)
+            if (*it == kSpeechKeys[i]) s.speech = static_cast<Speech>(i);
     s.zoom = number_in(j, kZoom, 0, kZoomMax).value_or(s.zoom);
     if (const auto it = j.find(kLanguage); it != j.end() && it->is_string()) s.language = it->get<std::string>();
     if (const auto it = j.find(kLessonsDone); it != j.end() && it->is_array())
@@ -141,6 +155,10 @@ std::string to_text(const Settings& s, std::string_view previous) {
         j[kColours] = kColoursKeys[static_cast<int>(*s.colours)];
     else
         j.erase(kColours);
+    if (s.speech)
+        j[kSpeech] = kSpeechKeys[static_cast<int>(*s.speech)];
+    else
+        j.erase(kSpeech);
     j[kZoom] = s.zoom;
     if (s.language.empty())
         j.erase(kLanguage);

@@ -117,7 +117,8 @@ std::string combinations_clause(const RunPart& p, DigitSet out) {
             // TRANSLATORS: {run} is a run such as "across 20 in 4"; {used} the
             // digits placed in it, "1 and 3"; {sum} in {length} what is left to
             // make, "16 in 2"; {combinations} the ways left, "7 and 9".
-            return fill(tr("{run} already has {used}, leaving {sum} in {length}: {combinations}"),
+            return fill(trn("{run} already has {used}, leaving {sum} in {length}: {combinations}",
+                            "{run} already has {used}, leaving {sum} in {length}: {combinations}", length),
                         {{"run", run},
                          {"used", used},
                          {"sum", sum},
@@ -127,7 +128,8 @@ std::string combinations_clause(const RunPart& p, DigitSet out) {
             // TRANSLATORS: {run} is a run such as "across 20 in 4"; {used} the
             // digits placed in it, "1 and 3"; {sum} in {length} what is left to
             // make, "16 in 2"; {digits} the digits ruled out, "1, 2 or 3".
-            tr("{run} already has {used}, leaving {sum} in {length}, without {digits}"),
+            trn("{run} already has {used}, leaving {sum} in {length}, without {digits}",
+                "{run} already has {used}, leaving {sum} in {length}, without {digits}", length),
             {{"run", run}, {"used", used}, {"sum", sum}, {"length", length}, {"digits", either(out)}});
     }
     if (p.combos.size() == 1)

@@ -13,13 +13,9 @@ SpeechRoute g_route = SpeechRoute::game_voice;
 
 }  // namespace
 
-void set_speech_sink(SpeechSink sink) {
-    g_sink = std::move(sink);
-}
+void set_speech_sink(SpeechSink sink) { g_sink = std::move(sink); }
 
-void set_hush_sink(std::function<void()> sink) {
-    g_hush_sink = std::move(sink);
-}
+void set_hush_sink(std::function<void()> sink) { g_hush_sink = std::move(sink); }
 
 void set_speech_route(SpeechRoute route) {
     g_route = route;
@@ -50,9 +46,7 @@ void speak(const std::string& text, bool interupt) {
         speech_platform::say(text, interupt);
 }
 
-void set_voice_seam(std::optional<VoiceSeam> seam) {
-    g_voice_seam = std::move(seam);
-}
+void set_voice_seam(std::optional<VoiceSeam> seam) { g_voice_seam = std::move(seam); }
 
 void set_voice(const VoiceParams& voice) {
     if (g_voice_seam) {

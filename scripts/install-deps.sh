@@ -5,12 +5,12 @@
 set -eu
 default_packages=(
   g++ cmake make pkg-config
-  libwxgtk3.2-dev nlohmann-json3-dev libspeechd-dev
+  libwxgtk3.2-dev nlohmann-json3-dev libspeechd-dev libglib2.0-dev libbrlapi-dev
   speech-dispatcher
   libcanberra-dev libcanberra0 libcanberra-pulse sox pulseaudio pulseaudio-utils
   googletest libgtest-dev
   xvfb xauth openbox x11-utils xdotool
-  dbus dbus-daemon at-spi2-core orca
+  dbus dbus-daemon at-spi2-core orca brltty
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   dpkg-dev debhelper lintian ccache

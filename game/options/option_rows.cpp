@@ -6,6 +6,7 @@
 #include "lang/lang.hpp"
 #include "lang/tr.hpp"
 #include "sound/sound.hpp"
+#include "ui/braille_display.hpp"
 #include "ui/look.hpp"
 #include "ui/speak.hpp"
 
@@ -52,9 +53,9 @@ std::string language_name(const std::string& code) {
 }  // namespace
 
 const std::vector<Row>& rows() {
-    static const std::vector<Row> all = {Row::verbosity, Row::rate,   Row::pitch,       Row::volume,
-                                         Row::voice,     Row::sounds, Row::sound_volume, Row::colours,
-                                         Row::language};
+    static const std::vector<Row> all = {Row::verbosity, Row::speech,  Row::rate,   Row::pitch,
+                                         Row::volume,    Row::voice,   Row::sounds, Row::sound_volume,
+                                         Row::colours,   Row::language};
     return all;
 }
 
@@ -76,6 +77,10 @@ std::string row_text(Row row, const settings::Settings& s, const Context& c) {
         case Row::verbosity:
             // TRANSLATORS: an Options row: {value} is how much a move says, "Normal".
             return fill(tr("Verbosity: {value}."), {{"value", settings::verbosity_name(s.verbosity)}});
+        case Row::speech:
+            // TRANSLATORS: an Options row: {value} is where the game's words go, "Game voice" or "Screen
+            // reader".
+            return fill(tr("Speech: {value}."), {{"value", settings::speech_name(speech_of(s, c))}});
         case Row::rate:
             // TRANSLATORS: an Options row: {value} is a number, "-100" to "100".
             return fill(tr("Speech rate: {value}."), {{"value", rate_of(s, c)}});
@@ -134,10 +139,22 @@ std::string sound_meaning(sound::Earcon e) {
     return "";
 }
 
+settings::Speech speech_of(const settings::Settings& s, const Context& c) {
+    using settings::Speech;
+    if (!c.choose_speech) return c.screen_reader ? Speech::screen_reader : Speech::game_voice;
+    return s.speech.value_or(c.braille_display ? Speech::screen_reader : Speech::game_voice);
+}
+
 bool change(Row row, int step, settings::Settings& s, const Context& c) {
     if (voice_row(row) && c.screen_reader) return false;
     step = step < 0 ? -1 : 1;
     switch (row) {
+        case Row::speech:
+            if (!c.choose_speech) return false;
+            // Two values: either key gives the other.
+            s.speech = speech_of(s, c) == settings::Speech::screen_reader ? settings::Speech::game_voice
+                                                                          : settings::Speech::screen_reader;
+            return true;
         case Row::verbosity: {
             // In the order of how much is said: Brief, Normal, Detailed.
             static constexpr Verbosity order[] = {Verbosity::brief, Verbosity::normal, Verbosity::detailed};
@@ -212,6 +229,8 @@ void apply(const settings::Settings& s, const Context& c) {
     sound::set_enabled(s.sounds);
     sound::set_volume(s.sound_volume);
     use_colours(s.colours.value_or(c.desktop_colours));
+    set_speech_route(speech_of(s, c) == settings::Speech::screen_reader ? SpeechRoute::screen_reader
+                                                                        : SpeechRoute::game_voice);
     if (!c.screen_reader) ::set_voice(voice_params(s, c));
 }
 
@@ -223,6 +242,8 @@ Context system_context(bool with_voices) {
     if (!c.screen_reader && with_voices) c.voices = ::voice_names();
 #ifndef _WIN32
     c.start = settings::orca_start_voice();
+    c.choose_speech = true;
+    c.braille_display = braille_display::in_use();
 #endif
     return c;
 }

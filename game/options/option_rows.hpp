@@ -14,7 +14,7 @@
 
 namespace options {
 
-enum class Row { verbosity, rate, pitch, volume, voice, sounds, sound_volume, colours, language };
+enum class Row { verbosity, speech, rate, pitch, volume, voice, sounds, sound_volume, colours, language };
 
 // Every row, in the order the list shows them.
 const std::vector<Row>& rows();
@@ -29,10 +29,14 @@ struct Context {
     // The language setting this run started with ("" the desktop's): a
     // change is used from the next start.
     std::string language_at_start;
+    // The player picks where the words go (Linux); elsewhere screen_reader
+    // tells where they go.
+    bool choose_speech = false;
+    bool braille_display = false;  // BrlAPI answers with a display
 };
 
-// "Verbosity: Normal.", "Speech rate: 10.", "Voice: Default.", "Sounds: On.",
-// "Colours: Dark.", "Language: System.".
+// "Verbosity: Normal.", "Speech: Screen reader.", "Speech rate: 10.",
+// "Voice: Default.", "Sounds: On.", "Colours: Dark.", "Language: System.".
 std::string row_text(Row row, const settings::Settings& s, const Context& c);
 
 // Left (step -1) or Right (+1): the next value, kept within the row's range;
@@ -42,14 +46,20 @@ bool change(Row row, int step, settings::Settings& s, const Context& c);
 // What a sound means, as the Sounds list names it: "Clue cell.".
 std::string sound_meaning(sound::Earcon e);
 
+// Where the words go: as picked, else to the screen reader when the player
+// reads braille.
+settings::Speech speech_of(const settings::Settings& s, const Context& c);
+
 // The voice the speech gets: the player's settings, else where it starts.
 speech_platform::VoiceParams voice_params(const settings::Settings& s, const Context& c);
 
-// The run takes the settings: sounds, the game's own voice and the colours.
+// The run takes the settings: sounds, where the words go, the game's own
+// voice and the colours.
 void apply(const settings::Settings& s, const Context& c);
 
-// The context of this run: the screen reader, Orca's voice and, with_voices,
-// the speech server's voices (asking for them reaches the server).
+// The context of this run: the screen reader, the braille display, Orca's
+// voice and, with_voices, the speech server's voices (asking for them
+// reaches the server).
 Context system_context(bool with_voices);
 
 }  // namespace options

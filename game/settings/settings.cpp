@@ -20,6 +20,7 @@ using json = nlohmann::json;
 
 constexpr const char* kVerbosityKeys[] = {"normal", "brief", "detailed"};
 constexpr const char* kColoursKeys[] = {"light", "dark", "high_contrast"};
+constexpr const char* kSpeechKeys[] = {"game_voice", "screen_reader"};
 
 // A voice's name, a language's code and a lesson's name are short; a longer
 // text is no setting, and would only grow the file.
@@ -109,6 +110,16 @@ const Field kFields[] = {
      [](const Settings& s, const char* key, json& file) {
          if (s.colours)
              file[key] = kColoursKeys[static_cast<int>(*s.colours)];
+         else
+             file.erase(key);
+     }},
+    {"speech",
+     [](const json& v, Settings& s) {
+         if (const auto i = word_in(v, kSpeechKeys)) s.speech = static_cast<Speech>(*i);
+     },
+     [](const Settings& s, const char* key, json& file) {
+         if (s.speech)
+             file[key] = kSpeechKeys[static_cast<int>(*s.speech)];
          else
              file.erase(key);
      }},
@@ -253,6 +264,15 @@ std::string colours_name(Colours c) {
             break;
     }
     return trc("colours", "Light");
+}
+
+std::string speech_name(Speech s) {
+    if (s == Speech::screen_reader)
+        // TRANSLATORS: the Speech option's value: the game's words go to the screen reader (Orca), which
+        // speaks them and shows them in braille.
+        return trc("speech", "Screen reader");
+    // TRANSLATORS: the Speech option's value: the game speaks with its own voice.
+    return trc("speech", "Game voice");
 }
 
 Settings from_text(std::string_view text) {

@@ -40,6 +40,10 @@ struct Voice {
 // The board's colour scheme (ui/look.hpp).
 enum class Colours { light, dark, high_contrast };
 
+// Where the game's words go (ui/speak.hpp): its own voice, or the screen
+// reader, which speaks them in its voice and shows them in braille.
+enum class Speech { game_voice, screen_reader };
+
 // How far the board is zoomed: 0 fits the whole board on the screen, each
 // level above draws the cells larger (ui/look.hpp's zoom_factor).
 inline constexpr int kZoomMax = 3;
@@ -51,6 +55,8 @@ struct Settings {
     int sound_volume = 100;  // 0..100
     // Unset until the player picks one: the desktop's theme decides.
     std::optional<Colours> colours;
+    // Unset until the player picks one: a braille display in use decides.
+    std::optional<Speech> speech;
     int zoom = 0;  // 0..kZoomMax
     // The catalog the game speaks in ("es", "pt_BR"); empty: the desktop's
     // language. Read once at start (lang/lang.hpp).
@@ -68,6 +74,9 @@ std::string verbosity_name(Verbosity v);
 
 // "Light", "Dark", "High contrast".
 std::string colours_name(Colours c);
+
+// "Game voice", "Screen reader".
+std::string speech_name(Speech s);
 
 // The settings a text holds, each read on its own; what it does not hold
 // well keeps its default.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/speak.hpp"
 
+#include "ui/screen_reader.hpp"
 #include "ui/speech_platform.hpp"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 SpeechSink g_sink;
 std::function<void()> g_hush_sink;
 std::optional<VoiceSeam> g_voice_seam;
+SpeechRoute g_route = SpeechRoute::game_voice;
 
 }  // namespace
 
@@ -15,12 +17,22 @@ void set_speech_sink(SpeechSink sink) { g_sink = std::move(sink); }
 
 void set_hush_sink(std::function<void()> sink) { g_hush_sink = std::move(sink); }
 
+void set_speech_route(SpeechRoute route) {
+    g_route = route;
+    // The focus is followed whichever the route, so that words find their
+    // way the moment the player picks the screen reader.
+    screen_reader::prepare(route == SpeechRoute::screen_reader);
+}
+
 void hush() {
     if (g_sink) {
         if (g_hush_sink) g_hush_sink();
         return;
     }
-    speech_platform::hush();
+    if (g_route == SpeechRoute::screen_reader)
+        screen_reader::hush();
+    else
+        speech_platform::hush();
 }
 
 void speak(const std::string& text, bool interupt) {
@@ -28,7 +40,10 @@ void speak(const std::string& text, bool interupt) {
         g_sink(text, interupt);
         return;
     }
-    speech_platform::say(text, interupt);
+    if (g_route == SpeechRoute::screen_reader)
+        screen_reader::say(text, interupt);
+    else
+        speech_platform::say(text, interupt);
 }
 
 void set_voice_seam(std::optional<VoiceSeam> seam) { g_voice_seam = std::move(seam); }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one way the game talks to the player: through the screen reader's
-// speech (speech_platform.hpp). Never blocks the caller and never fails
-// towards it.
+// The one way the game talks to the player: in the game's own voice
+// (speech_platform.hpp), or handed to the screen reader, which speaks it and
+// shows it in braille (screen_reader.hpp). Never blocks the caller and never
+// fails towards it.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,12 @@
 #include "ui/speech_platform.hpp"
 
 void speak(const std::string& text, bool interupt = false);
+
+// Where speak() sends the words: the game's own voice, or the screen reader
+// (which falls back on the game's voice while it is missing). The game's
+// voice until set.
+enum class SpeechRoute { game_voice, screen_reader };
+void set_speech_route(SpeechRoute route);
 
 // Cuts off what the game is saying and drops what is still waiting: every key
 // press does this first, so the player hears where the cursor is, never where

@@ -104,7 +104,9 @@ def kill_recorded(pid_file, sig):
     return alive
 
 
-def outer(game_exe, speechd_script, out_dir):
+def outer(game_exe, speechd_script, out_dir, script=__file__):
+    """Runs script's inner part (by default this file's) in a private D-Bus
+    session, and cleans up after it whatever happens."""
     missing = [piece for piece, path in [
         ("dbus-run-session (package dbus-bin)", shutil.which("dbus-run-session")),
         ("dbus-send (package dbus-bin)", shutil.which("dbus-send")),
@@ -131,7 +133,7 @@ def outer(game_exe, speechd_script, out_dir):
     # Short: the speech-dispatcher socket lives in here.
     tmp = tempfile.mkdtemp(prefix="numora-e2e-", dir="/tmp")
     pid_file = os.path.join(tmp, "pids")
-    inner_cmd = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__),
+    inner_cmd = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(script),
                  "--inner", tmp, game_exe, speechd_script, out_dir]
     env = dict(os.environ)
     env["E2E_START"] = repr(time.time())
@@ -501,7 +503,9 @@ def stopped_from_outside(*_):
     raise Failed("stopped from outside: the run went over its time budget")
 
 
-def inner(tmp, game_exe, speechd_script, out_dir):
+def inner(tmp, game_exe, speechd_script, out_dir, scenario=None, game_repeats_allowed=False):
+    """Plays scenario (by default this file's run_scenario); unless
+    game_repeats_allowed, no text of the game may be heard twice in a row."""
     logs = os.path.join(tmp, "logs")
     os.makedirs(logs)
     stack = Stack(tmp)
@@ -511,7 +515,7 @@ def inner(tmp, game_exe, speechd_script, out_dir):
     spoken = os.path.join(speech_dir, "spoken.txt")
     rc = 1
     try:
-        run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken)
+        (scenario or run_scenario)(stack, tmp, game_exe, speechd_script, speech_dir, spoken)
         rc = 0
     except Failed as e:
         print(f"FAILED: {e}", flush=True)
@@ -540,7 +544,7 @@ def inner(tmp, game_exe, speechd_script, out_dir):
               f"{os.path.join(out_dir, TRANSCRIPT_NAME)}) -----")
         print(transcript, end="")
         print("----- end of speech -----", flush=True)
-        if rc == 0:
+        if rc == 0 and not game_repeats_allowed:
             dupes = game_duplicates(lines)
             if dupes:
                 print("FAILED: the game said a text twice in a row: " + "; ".join(dupes))
@@ -615,6 +619,21 @@ def orca_version():
 
 
 def start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
+    env, speech = start_desktop(stack, tmp, speechd_script, speech_dir, spoken)
+    prefs = os.path.join(tmp, "orca-prefs")
+    write_orca_prefs(prefs)
+    start_orca(stack, env, speech, prefs,
+               ["--debug-file", os.path.join(tmp, "logs", "orca-debug.log")])
+    # The game alone in another language: Orca's own words stay English.
+    if os.environ.get("E2E_LANGUAGE"):
+        env = dict(env, LANGUAGE=os.environ["E2E_LANGUAGE"])
+    return speech, start_game(stack, tmp, game_exe, env)
+
+
+def start_desktop(stack, tmp, speechd_script, speech_dir, spoken):
+    """A private X server, window manager, accessibility bus and speech
+    server; returns the environment for the programs on that desktop, and
+    the speech server's transcript."""
     env = private_env(tmp)
     logs = os.path.join(tmp, "logs")
 
@@ -686,32 +705,34 @@ def start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
         raise Failed("speech-dispatcher did not start:\n" + r.stdout + r.stderr)
     env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(speech_dir, "speechd.sock")
     log(f"speech-dispatcher at {env['SPEECHD_ADDRESS']}")
-    speech = Speech(stack, spoken)
+    return env, Speech(stack, spoken)
 
-    # The screen reader.
-    prefs = os.path.join(tmp, "orca-prefs")
-    write_orca_prefs(prefs)
-    orca_p = stack.start("Orca", [SYSTEM_PYTHON, os.path.join(HERE, "run-orca.py"), prefs,
-                                  os.path.join(logs, "orca-debug.log")], env, "orca.log")
-    stack.watch("Orca", orca_p, "orca.log")
+
+def start_orca(stack, env, speech, prefs, args=(), log_name="orca.log"):
+    """Orca with the preferences in the folder prefs (run-orca.py takes
+    args too), watched from now on; returns once it has said it is on."""
+    orca_p = stack.start("Orca", [SYSTEM_PYTHON, os.path.join(HERE, "run-orca.py"), *args, prefs],
+                         env, log_name)
+    stack.watch("Orca", orca_p, log_name)
     try:
         speech.hear(orca("Screen reader on.", "Orca to announce itself through speech-dispatcher"))
     except Failed as e:
         raise Failed(f"Orca did not start speaking: {e}\nOrca's output:\n"
-                     + tail(os.path.join(logs, "orca.log"))) from None
+                     + tail(os.path.join(stack.tmp, "logs", log_name))) from None
     log(f"Orca {orca_version()} speaks")
+    return orca_p
 
-    # The game, speaking through the same daemon, its widgets on the same bus.
+
+def start_game(stack, tmp, game_exe, env, log_name="game.log"):
+    """The game, speaking through the same daemon, its widgets on the same
+    bus; returns once its window is up."""
     # Started in an empty folder of its own: the file dialogs open there, so
     # what Orca reads of them does not depend on the build tree, and a game
     # typed into another folder must really go there.
     start_dir = os.path.join(tmp, "start")
-    os.makedirs(start_dir)
-    # The game alone in another language: Orca's own words stay English.
-    if os.environ.get("E2E_LANGUAGE"):
-        env = dict(env, LANGUAGE=os.environ["E2E_LANGUAGE"])
-    game_p = stack.start("the game", [game_exe], env, "game.log", cwd=start_dir)
-    stack.watch("the game", game_p, "game.log")
+    os.makedirs(start_dir, exist_ok=True)
+    game_p = stack.start("the game", [game_exe], env, log_name, cwd=start_dir)
+    stack.watch("the game", game_p, log_name)
 
     def window():
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game_p.pid)],
@@ -721,7 +742,7 @@ def start_stack(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     log("the game's window is up")
     # For starting the game again as a player would, in the same session.
     stack.game_env, stack.game_dir = env, start_dir
-    return speech, game_p
+    return game_p
 
 
 def run_spanish(stack, tmp, game_exe, speechd_script, speech_dir, spoken):

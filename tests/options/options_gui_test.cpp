@@ -26,8 +26,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using json = nlohmann::json;
 
-const Lines kDefaultRows = {"Verbosity: Normal.", "Speech rate: 0.", "Pitch: 0.",         "Volume: 100.",
-                            "Voice: Default.",    "Sounds: On.",     "Sound volume: 100.", "Colours: Light.",
+const Lines kDefaultRows = {"Verbosity: Normal.", "Speech: Game voice.", "Speech rate: 0.",
+                            "Pitch: 0.",          "Volume: 100.",        "Voice: Default.",
+                            "Sounds: On.",        "Sound volume: 100.",  "Colours: Light.",
                             "Language: System."};
 
 struct Options : testing::Test {
@@ -106,12 +107,13 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
         const char* heard;
     };
     const Step steps[] = {
-        {0, WXK_RIGHT, "Verbosity: Detailed."}, {0, WXK_RIGHT, "Verbosity: Detailed."},
-        {0, WXK_LEFT, "Verbosity: Normal."},    {0, WXK_LEFT, "Verbosity: Brief."},
-        {1, WXK_RIGHT, "Speech rate: 10."},     {2, WXK_LEFT, "Pitch: -10."},
-        {3, WXK_RIGHT, "Volume: 100."},         {3, WXK_LEFT, "Volume: 90."},
-        {4, WXK_RIGHT, "Voice: alpha."},        {5, WXK_LEFT, "Sounds: Off."},
-        {6, WXK_LEFT, "Sound volume: 90."},
+        {0, WXK_RIGHT, "Verbosity: Detailed."},   {0, WXK_RIGHT, "Verbosity: Detailed."},
+        {0, WXK_LEFT, "Verbosity: Normal."},      {0, WXK_LEFT, "Verbosity: Brief."},
+        {1, WXK_RIGHT, "Speech: Screen reader."}, {1, WXK_LEFT, "Speech: Game voice."},
+        {2, WXK_RIGHT, "Speech rate: 10."},       {3, WXK_LEFT, "Pitch: -10."},
+        {4, WXK_RIGHT, "Volume: 100."},           {4, WXK_LEFT, "Volume: 90."},
+        {5, WXK_RIGHT, "Voice: alpha."},          {6, WXK_LEFT, "Sounds: Off."},
+        {7, WXK_LEFT, "Sound volume: 90."},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.heard);
@@ -141,6 +143,7 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     EXPECT_EQ(kept["voice"], "alpha");
     EXPECT_EQ(kept["sounds"], false);
     EXPECT_EQ(kept["sound_volume"], 90);
+    EXPECT_EQ(kept["speech"], "game_voice") << "the player's pick is kept, even the default one";
 
     // The next run starts with them.
     win->Destroy();
@@ -153,15 +156,15 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     ASSERT_FALSE(voices_set.empty());
     EXPECT_EQ(voices_set.back(), (VoiceParams{10, -10, 90, "alpha"}));
     open_options();
-    EXPECT_EQ(rows(), (Lines{"Verbosity: Brief.", "Speech rate: 10.", "Pitch: -10.", "Volume: 90.",
-                             "Voice: alpha.", "Sounds: Off.", "Sound volume: 90.",
+    EXPECT_EQ(rows(), (Lines{"Verbosity: Brief.", "Speech: Game voice.", "Speech rate: 10.", "Pitch: -10.",
+                             "Volume: 90.", "Voice: alpha.", "Sounds: Off.", "Sound volume: 90.",
                              "Colours: Light.", "Language: System."}));
 }
 
 TEST_F(Options, EnterOnSoundsListsEverySoundAndPlaysIt) {
     start();
     open_options();
-    down_to(5);
+    down_to(6);
     gt::press(WXK_RETURN);
     ASSERT_TRUE(showing("Sounds.")) << "Enter on Sounds did not open its list";
     EXPECT_EQ(gt::accessible_name(win->items), "Sounds.");
@@ -174,7 +177,7 @@ TEST_F(Options, EnterOnSoundsListsEverySoundAndPlaysIt) {
     EXPECT_EQ(played, (std::vector<sound::Earcon>{sound::Earcon::clue, sound::Earcon::edge}));
     gt::press(WXK_ESCAPE);
     ASSERT_TRUE(showing("Options.")) << "Escape did not go back to Options";
-    EXPECT_EQ(current_row(), 5) << "back on the Sounds row";
+    EXPECT_EQ(current_row(), 6) << "back on the Sounds row";
     // Enter on any other row opens nothing.
     down_to(0);
     gt::press(WXK_RETURN);
@@ -250,9 +253,9 @@ TEST_F(Options, AHalfWrongFileKeepsWhatItCanReadAndWhatItDoesNotKnow) {
     open_options();
     Lines expected = kDefaultRows;
     expected[0] = "Verbosity: Detailed.";
-    expected[1] = "Speech rate: 35.";
+    expected[2] = "Speech rate: 35.";
     EXPECT_EQ(rows(), expected);
-    down_to(1);
+    down_to(2);
     gt::press(WXK_RIGHT);
     EXPECT_EQ(speech.lines, Lines{"Speech rate: 45."});
     leave_options();
@@ -287,6 +290,7 @@ TEST_F(Options, WithAScreenReaderTheVoiceRowsAreSetThere) {
     start();
     open_options();
     const Lines expected = {"Verbosity: Normal.",
+                            "Speech: Game voice.",
                             "Speech rate: Set in your screen reader.",
                             "Pitch: Set in your screen reader.",
                             "Volume: Set in your screen reader.",
@@ -296,7 +300,7 @@ TEST_F(Options, WithAScreenReaderTheVoiceRowsAreSetThere) {
                             "Colours: Light.",
                             "Language: System."};
     EXPECT_EQ(rows(), expected);
-    for (int row = 1; row <= 4; ++row)
+    for (int row = 2; row <= 5; ++row)
         for (int key : {WXK_RIGHT, WXK_LEFT}) {
             down_to(row);
             gt::press(key);

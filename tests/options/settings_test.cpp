@@ -211,6 +211,29 @@ TEST(SettingsText, ColoursAndZoomReadBackAndOnlyTheirOwnValuesCount) {
         << "no pick: no key, so the desktop decides again";
 }
 
+TEST(SettingsText, SpeechReadsBackAndOnlyItsOwnValuesCount) {
+    const struct {
+        const char* text;
+        std::optional<settings::Speech> speech;
+    } cases[] = {
+        {R"({"speech": "screen_reader"})", settings::Speech::screen_reader},
+        {R"({"speech": "game_voice"})", settings::Speech::game_voice},
+        // Unknown or ill-typed: the braille display decides.
+        {R"({"speech": "Screen reader"})", std::nullopt},
+        {R"({"speech": true})", std::nullopt},
+        {R"({})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Settings s = settings::from_text(c.text);
+        EXPECT_EQ(s.speech, c.speech);
+        EXPECT_EQ(settings::from_text(settings::to_text(s)), s);
+    }
+    EXPECT_FALSE(
+        json::parse(settings::to_text(Settings{}, R"({"speech": "screen_reader"})")).contains("speech"))
+        << "no pick: no key, so the braille display decides again";
+}
+
 // Each case in a fresh folder named by XDG_CONFIG_HOME.
 struct SettingsFile : testing::Test {
     std::filesystem::path home;

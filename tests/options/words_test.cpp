@@ -188,6 +188,49 @@ TEST(OptionRows, WithAScreenReaderTheVoiceRowsAreItsAndStayPut) {
     EXPECT_TRUE(options::change(Row::verbosity, +1, s, c)) << "the game's own rows still change";
 }
 
+TEST(OptionRows, SpeechStartsFromTheBrailleDisplayAndEitherKeyGivesTheOtherValue) {
+    using settings::Speech;
+    const struct {
+        bool braille;
+        const char* first;
+        const char* other;
+    } cases[] = {
+        {false, "Speech: Game voice.", "Speech: Screen reader."},
+        {true, "Speech: Screen reader.", "Speech: Game voice."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.first);
+        options::Context c;
+        c.choose_speech = true;
+        c.braille_display = k.braille;
+        settings::Settings s;
+        EXPECT_EQ(options::row_text(Row::speech, s, c), k.first);
+        EXPECT_FALSE(s.speech) << "only the player's pick is kept";
+        for (int dir : {+1, -1, -1}) {
+            const std::string before = options::row_text(Row::speech, s, c);
+            EXPECT_TRUE(options::change(Row::speech, dir, s, c));
+            EXPECT_EQ(options::row_text(Row::speech, s, c), before == k.first ? k.other : k.first);
+        }
+        ASSERT_TRUE(s.speech);
+        EXPECT_EQ(options::speech_of(s, c), *s.speech);
+        // A pick stays, display or not.
+        c.braille_display = !k.braille;
+        EXPECT_EQ(options::row_text(Row::speech, s, c), k.other);
+    }
+    // Where the platform decides (Windows), the row says what happens there
+    // and stays put.
+    for (bool reader : {false, true}) {
+        options::Context c;
+        c.screen_reader = reader;
+        settings::Settings s;
+        const char* heard = reader ? "Speech: Screen reader." : "Speech: Game voice.";
+        EXPECT_EQ(options::row_text(Row::speech, s, c), heard);
+        EXPECT_FALSE(options::change(Row::speech, +1, s, c));
+        EXPECT_EQ(options::row_text(Row::speech, s, c), heard);
+        EXPECT_EQ(s, settings::Settings{});
+    }
+}
+
 TEST(OptionRows, ColoursStartFromTheDesktopsAndStepBetweenTheThreeSchemes) {
     using settings::Colours;
     struct Step {
@@ -200,15 +243,19 @@ TEST(OptionRows, ColoursStartFromTheDesktopsAndStepBetweenTheThreeSchemes) {
         const char* first;
         std::vector<Step> steps;
     } cases[] = {
-        {Colours::light, "Colours: Light.",
+        {Colours::light,
+         "Colours: Light.",
          {{-1, false, "Colours: Light."},
           {+1, true, "Colours: Dark."},
           {+1, true, "Colours: High contrast."},
           {+1, false, "Colours: High contrast."},
           {-1, true, "Colours: Dark."}}},
         // A high-contrast desktop: heard as such until the player picks.
-        {Colours::high_contrast, "Colours: High contrast.",
-         {{+1, false, "Colours: High contrast."}, {-1, true, "Colours: Dark."}, {-1, true, "Colours: Light."}}},
+        {Colours::high_contrast,
+         "Colours: High contrast.",
+         {{+1, false, "Colours: High contrast."},
+          {-1, true, "Colours: Dark."},
+          {-1, true, "Colours: Light."}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.first);

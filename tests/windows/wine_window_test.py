@@ -59,6 +59,8 @@ STEPS = [
 # The game is started as though a screen reader runs: the voice is its.
 OPTIONS_STEPS = [
     (["Right"], ["Verbosity: Detailed."]),
+    # Where the words go is not the player's to pick here: the screen reader.
+    (["Down", "Right"], ["Speech: Screen reader."]),
     (["Down", "Right"], ["Speech rate: Set in your screen reader."]),
     (["Down", "Down", "Down", "Down", "Left"], ["Sounds: Off."]),
 ]

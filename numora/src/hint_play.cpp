@@ -34,14 +34,17 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
         const double c0 = cpu_clock ? cpu_clock() : 0;
         const auto t0 = std::chrono::steady_clock::now();
         const std::optional<Step> step = next_step(board, list);
-        out.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        out.ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (cpu_clock) out.cpu.push_back(cpu_clock() - c0);
         if (!step) break;
         ++out.hints;
+        ++out.by_level[static_cast<std::size_t>(step->level)];
         const Pos at = step->at;
         const Number want = answer(at);
         const bool sound = step->placed ? step->placed == want
-                                        : want >= 1 && want <= 9 && !(step->removed & detail::digit_bit(static_cast<int>(want)));
+                                        : want >= 1 && want <= 9 &&
+                                              !(step->removed & detail::digit_bit(static_cast<int>(want)));
         if (!sound) {
             ++out.wrong;
             break;

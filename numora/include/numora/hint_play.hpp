@@ -3,6 +3,7 @@
 // what the hints are worth from the first square to the last.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "numora/board.hpp"
@@ -11,13 +12,14 @@
 namespace numora {
 
 struct HintPlay {
-    bool finished = false;  // every square filled, each with its solution digit
-    int hints = 0;          // steps taken
-    int placed = 0;         // ... of which placed a digit
-    int wrong = 0;          // steps that placed a digit other than the solution's or ruled it out
-    int empty_left = 0;     // squares still empty when the hints stopped
-    std::vector<double> ms;   // the time each hint took, milliseconds of wall clock
-    std::vector<double> cpu;  // ... and by `cpu_clock`, when one is given
+    bool finished = false;          // every square filled, each with its solution digit
+    int hints = 0;                  // steps taken
+    int placed = 0;                 // ... of which placed a digit
+    int wrong = 0;                  // steps that placed a digit other than the solution's or ruled it out
+    int empty_left = 0;             // squares still empty when the hints stopped
+    std::array<int, 4> by_level{};  // steps taken at each level, easy to expert
+    std::vector<double> ms;         // the time each hint took, milliseconds of wall clock
+    std::vector<double> cpu;        // ... and by `cpu_clock`, when one is given
 };
 
 // Starts from the puzzle with every number cell empty and no candidates, and

@@ -8,7 +8,8 @@
 
 namespace numora {
 
-HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
+HintPlay play_by_hints(const Board& solution, double (*cpu_clock)(),
+                       std::vector<std::pair<Step, DigitSet>>* said) {
     using detail::all_digits;
     HintPlay out;
     Board board = solution;
@@ -50,6 +51,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
             break;
         }
         if (step->placed) {
+            if (said) said->push_back({*step, 0});
             ++out.placed;
             board[at[0]][at[1]] = Number{step->placed};
             const DigitSet bit = detail::digit_bit(step->placed);
@@ -62,6 +64,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
             const DigitSet was = m ? m : all_digits;
             m = static_cast<DigitSet>(was & ~step->removed);
             if (m == was) break;  // nothing changed: the next hint would be the same
+            if (said) said->push_back({*step, m});
         }
     }
     for (const Pos& p : squares) out.empty_left += std::get<Number>(board[p[0]][p[1]]) == 0;

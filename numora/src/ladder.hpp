@@ -71,7 +71,8 @@ private:
     std::array<std::vector<char>, 2> whole_line_;
     std::array<std::vector<std::vector<int>>, 2> on_line_;  // the squares on each line
     int lines_ = 0;
-    std::vector<int> mark_;  // runs met in the block being summed, by stamp_
+    std::vector<int> mark_;                   // runs met in the block being summed, by stamp_
+    std::vector<int> area_own_, area_cross_;  // ... and the runs each way it adds up
     int stamp_ = 0;
     std::vector<Mask> trial_;  // chains: the candidates under the supposition
     std::vector<int> order_;   // cells in reading order: row by row, left to right

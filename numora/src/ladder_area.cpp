@@ -21,6 +21,10 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
     emit.tech = Technique::area_sum;
     emit.changed = false;
     long long own = 0, cross = 0, placed = 0;
+    std::vector<int>& own_runs = area_own_;
+    std::vector<int>& cross_runs = area_cross_;
+    own_runs.clear();
+    cross_runs.clear();
     int unknown[2], n = 0;
     const auto take = [&](int c) {
         if (single(cand[c])) {
@@ -38,13 +42,14 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
             if (mark_[mine] != stamp_) {
                 mark_[mine] = stamp_;
                 own += shape.runs[mine].sum;
+                own_runs.push_back(mine);
             }
             const bool inside = low_[r] >= a && high_[r] <= b;
             if (mark_[r] != stamp_) {
                 mark_[r] = stamp_;
                 // Outside: every crossing run counts, and only those leaving
                 // have squares out. Inside: only those wholly inside count.
-                if (outside || inside) cross += shape.runs[r].sum;
+                if (outside || inside) cross += shape.runs[r].sum, cross_runs.push_back(r);
                 if (outside && !inside) {
                     const Run& run = shape.runs[r];
                     for (int i = 0; i < run.len; ++i) {
@@ -58,7 +63,18 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
         }
     if (n == 0) return false;
     const long long rest = (outside ? cross - own : own - cross) - placed;
+    const auto named = [&](std::vector<int>& runs, std::vector<RunId>& out) {
+        std::vector<RunId> ids;
+        for (int r : runs) ids.push_back(run_ref(r));
+        // In reading order of their clues, as a player finds them.
+        std::sort(ids.begin(), ids.end(), [](const RunId& a, const RunId& b) {
+            return a.clue[1] != b.clue[1] ? a.clue[1] < b.clue[1] : a.clue[0] < b.clue[0];
+        });
+        out = std::move(ids);
+    };
     const auto why = [&](Step& s, int cell, int other) {
+        named(own_runs, s.area_own);
+        named(cross_runs, s.area_crossing);
         // The square's run the other way: the one that leaves the block.
         s.runs.push_back(part(shape.runs_of[cell][dir], view(shape.runs_of[cell][dir])));
         s.area_rows = rows;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "numora/board.hpp"
@@ -29,7 +30,10 @@ struct HintPlay {
 // square's candidates (all nine when it had none). Stops when no step is
 // found, or at the first wrong one. `solution`: the puzzle with its digits;
 // `cpu_clock`: milliseconds of processor time, for a benchmark on a machine
-// shared with others.
-HintPlay play_by_hints(const Board& solution, double (*cpu_clock)() = nullptr);
+// shared with others; `said`: when given, each step taken with the
+// candidates it left its square (0 for one that places a digit), as the
+// game's H says them.
+HintPlay play_by_hints(const Board& solution, double (*cpu_clock)() = nullptr,
+                       std::vector<std::pair<Step, DigitSet>>* said = nullptr);
 
 }  // namespace numora

@@ -164,7 +164,7 @@ void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzle
     }
     out << all.row(label) << reasoned.row(label + ", not guessing") << std::flush;
     // Every level a puzzle can be made at: all below guessing.
-    for (int l = 0; l < static_cast<int>(numora::Level::guessing); ++l) {
+    for (int l = 0; count > 0 && l < static_cast<int>(numora::Level::guessing); ++l) {
         const auto level = static_cast<numora::Level>(l);
         for (int n : {9, 12, 20}) {
             Tally t;

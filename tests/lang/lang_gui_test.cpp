@@ -157,6 +157,7 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
         {'M', wxMOD_CONTROL},
         {'H', 0},
         {'H', 0},
+        {'H', wxMOD_SHIFT},
         {'Z', wxMOD_CONTROL},
         {'Y', wxMOD_CONTROL},
         {'Y', wxMOD_CONTROL},

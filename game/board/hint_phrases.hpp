@@ -48,6 +48,10 @@ std::string listed(const std::vector<std::string>& items);
 std::string joined(const std::vector<std::string>& clauses);
 int count(numora::DigitSet s);
 
+// A step's reason (hint_words.cpp), the expert ones' from
+// hint_expert_words.cpp.
+Reason reason(const numora::Step& s);
+
 // The expert steps' reasons (hint_expert_words.cpp).
 Reason area_sum(const numora::Step& s);
 Reason chain(const numora::Step& s);

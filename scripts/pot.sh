@@ -16,6 +16,12 @@ xgettext --from-code=UTF-8 --language=C++ --files-from="$tmp/files" \
   --msgid-bugs-address=games@orvane.org --copyright-holder=Orvane \
   --force-po -o "$tmp/code.pot"
 parts=("$tmp/code.pot")
+# The desktop entry's and the metainfo's words (the menu's and the software
+# centre's), merged back into the files the game installs (po/CMakeLists.txt).
+xgettext --language=Desktop -k -kGenericName -kComment -kKeywords \
+  --add-comments=TRANSLATORS: -o "$tmp/desktop.pot" data/org.orvane.Numora.desktop
+xgettext --from-code=UTF-8 -o "$tmp/metainfo.pot" data/org.orvane.Numora.metainfo.xml
+parts+=("$tmp/desktop.pot" "$tmp/metainfo.pot")
 if [ -d data/lessons ] && [ -f scripts/lesson_strings.py ]; then
   python3 scripts/lesson_strings.py data/lessons >"$tmp/lessons.pot"
   parts+=("$tmp/lessons.pot")

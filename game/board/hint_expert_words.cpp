@@ -63,33 +63,37 @@ std::string runs_sentence(const std::string& label, const std::vector<numora::Ru
 // The runs of the block and those the other way: a sentence each, then the
 // difference they leave.
 std::vector<std::string> area_detail(const Step& s, const std::string& lines) {
+    const long count_lines = s.area_last - s.area_first + 1;
     const auto label = [&](const std::string& pattern) { return fill(pattern, {{"lines", lines}}); };
     int own = 0, cross = 0;
-    const std::string own_said = runs_sentence(s.area_rows
-                                                   // TRANSLATORS: names the across runs on a block of rows:
-                                                   // {lines} is "row 4" or "rows 4 to 5".
-                                                   ? label(tr("Across runs of {lines}"))
-                                                   // TRANSLATORS: names the down runs in a block of columns:
-                                                   // {lines} is "column 4" or "columns 4 to 5".
-                                                   : label(tr("Down runs of {lines}")),
-                                               s.area_own, own);
+    const std::string own_said =
+        runs_sentence(s.area_rows
+                          // TRANSLATORS: names the across runs on a block of rows:
+                          // {lines} is "row 4" or "rows 4 to 5"; the form follows how many.
+                          ? label(trn("Across runs of {lines}", "Across runs of {lines}", count_lines))
+                          // TRANSLATORS: names the down runs in a block of columns:
+                          // {lines} is "column 4" or "columns 4 to 5"; the form follows how many.
+                          : label(trn("Down runs of {lines}", "Down runs of {lines}", count_lines)),
+                      s.area_own, own);
     std::string cross_label;
     if (s.area_outside)
-        cross_label = s.area_rows
-                          // TRANSLATORS: names the down runs that cross a block of
-                          // rows: {lines} is "row 4" or "rows 4 to 5".
-                          ? label(tr("Down runs through {lines}"))
-                          // TRANSLATORS: names the across runs that cross a block
-                          // of columns: {lines} is "column 4" or "columns 4 to 5".
-                          : label(tr("Across runs through {lines}"));
+        cross_label =
+            s.area_rows
+                // TRANSLATORS: names the down runs that cross a block of
+                // rows: {lines} is "row 4" or "rows 4 to 5"; the form follows how many.
+                ? label(trn("Down runs through {lines}", "Down runs through {lines}", count_lines))
+                // TRANSLATORS: names the across runs that cross a block
+                // of columns: {lines} is "column 4" or "columns 4 to 5"; the form follows how many.
+                : label(trn("Across runs through {lines}", "Across runs through {lines}", count_lines));
     else
-        cross_label = s.area_rows
-                          // TRANSLATORS: names the down runs that lie wholly in a
-                          // block of rows: {lines} is "row 4" or "rows 4 to 5".
-                          ? label(tr("Down runs wholly in {lines}"))
-                          // TRANSLATORS: names the across runs that lie wholly in
-                          // a block of columns: {lines} is "column 4" or "columns 4 to 5".
-                          : label(tr("Across runs wholly in {lines}"));
+        cross_label =
+            s.area_rows
+                // TRANSLATORS: names the down runs that lie wholly in a
+                // block of rows: {lines} is "row 4" or "rows 4 to 5"; the form follows how many.
+                ? label(trn("Down runs wholly in {lines}", "Down runs wholly in {lines}", count_lines))
+                // TRANSLATORS: names the across runs that lie wholly in
+                // a block of columns: {lines} is "column 4" or "columns 4 to 5"; the form follows how many.
+                : label(trn("Across runs wholly in {lines}", "Across runs wholly in {lines}", count_lines));
     const std::string cross_said = runs_sentence(cross_label, s.area_crossing, cross);
     std::vector<std::string> out;
     if (s.area_outside)
@@ -108,8 +112,9 @@ std::vector<std::string> area_detail(const Step& s, const std::string& lines) {
 
 std::string area_name(const Step& s) {
     // TRANSLATORS: what an area sum is about, for Shift+H: {lines} is "rows 4
-    // to 5" or "column 6".
-    return fill(tr("the area of {lines}"), {{"lines", lines_text(s)}});
+    // to 5" or "column 6"; the form follows how many rows or columns.
+    return fill(trn("the area of {lines}", "the area of {lines}", s.area_last - s.area_first + 1L),
+                {{"lines", lines_text(s)}});
 }
 
 Reason area_sum(const Step& s) {
@@ -118,8 +123,11 @@ Reason area_sum(const Step& s) {
     std::string squares;
     if (s.area_outside)
         // TRANSLATORS: the squares outside a block of rows or columns on the
-        // runs that cross it; {lines} is "rows 4 to 5" or "column 6".
-        squares = fill(tr("the squares sticking out of {lines}"), {{"lines", lines}});
+        // runs that cross it; {lines} is "rows 4 to 5" or "column 6"; the
+        // form follows how many rows or columns.
+        squares = fill(
+            trn("the squares sticking out of {lines}", "the squares sticking out of {lines}", count_lines),
+            {{"lines", lines}});
     else if (s.area_rows)
         squares = fill(
             // TRANSLATORS: the squares of a block of rows on down runs that go
@@ -171,8 +179,10 @@ Reason area_sum(const Step& s) {
     for (const std::string& sentence : r.more) whole += ". " + sentence.substr(0, sentence.size() - 1);
     r.forms = {whole};
     // TRANSLATORS: the gist of an area sum's hint, its sums to follow on H:
-    // {lines} is "rows 4 to 5" or "column 6".
-    const std::string terse = fill(tr("by an area sum on {lines}"), {{"lines", lines}});
+    // {lines} is "rows 4 to 5" or "column 6"; the form follows how many rows
+    // or columns.
+    const std::string terse =
+        fill(trn("by an area sum on {lines}", "by an area sum on {lines}", count_lines), {{"lines", lines}});
     r.briefs = {{brief, {}}, {terse, {sentence(brief)}}};
     // TRANSLATORS: ends the first part of an area sum's hint: H, pressed
     // again, lists the runs and their sums. H is the key: keep it.

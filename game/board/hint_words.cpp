@@ -150,22 +150,26 @@ std::vector<std::string> combinations_clause(const RunPart& p, DigitSet out) {
             // TRANSLATORS: {run} is a run such as "across 20 in 4"; {used} the
             // digits placed in it, "1 and 3"; {sum} in {length} what is left to
             // make, "16 in 2"; {combinations} the ways left, "7 and 9".
-            forms.push_back(fill(tr("{run} already has {used}, leaving {sum} in {length}: {combinations}"),
-                                 {{"run", run},
-                                  {"used", used},
-                                  {"sum", sum},
-                                  {"length", length},
-                                  {"combinations", combinations(rest)}}));
+            forms.push_back(
+                fill(trn("{run} already has {used}, leaving {sum} in {length}: {combinations}",
+                         "{run} already has {used}, leaving {sum} in {length}: {combinations}", length),
+                     {{"run", run},
+                      {"used", used},
+                      {"sum", sum},
+                      {"length", length},
+                      {"combinations", combinations(rest)}}));
         forms.push_back(fill(
             // TRANSLATORS: {run} is a run such as "across 20 in 4"; {used} the
             // digits placed in it, "1 and 3"; {sum} in {length} what is left to
             // make, "16 in 2"; {digits} the digits ruled out, "1, 2 or 3".
-            tr("{run} already has {used}, leaving {sum} in {length}, without {digits}"),
+            trn("{run} already has {used}, leaving {sum} in {length}, without {digits}",
+                "{run} already has {used}, leaving {sum} in {length}, without {digits}", length),
             {{"run", run}, {"used", used}, {"sum", sum}, {"length", length}, {"digits", either(out)}}));
         // TRANSLATORS: {run} is a run such as "across 20 in 4"; {used} the
         // digits placed in it, "1 and 3"; {sum} in {length} what is left to
         // make, "16 in 2", which tells the listener the rest.
-        forms.push_back(fill(tr("{run} already has {used}, leaving {sum} in {length}"),
+        forms.push_back(fill(trn("{run} already has {used}, leaving {sum} in {length}",
+                                 "{run} already has {used}, leaving {sum} in {length}", length),
                              {{"run", run}, {"used", used}, {"sum", sum}, {"length", length}}));
     } else {
         const DigitSet u = union_of(p.combos);
@@ -385,7 +389,10 @@ Reason hidden_subset(const Step& s) {
     // TRANSLATORS: as "{run} needs {digits}, and only {squares} can take
     // them", with how many squares, {count}, instead of which: they are named
     // after it.
-    r.briefs = {{said(tr("{run} needs {digits}, and only {count} of its squares can take them")), {}}};
+    r.briefs = {{said(trn("{run} needs {digits}, and only {count} of its squares can take them",
+                          "{run} needs {digits}, and only {count} of its squares can take them",
+                          static_cast<long>(s.squares.size()))),
+                 {}}};
     r.again = tr("H again for the squares.");
     r.more = {they_are(s)};
     r.sentences = {sentence(r.forms.front())};

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lang/tr.hpp"
+#include "board/solve_words.hpp"
 #include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
@@ -42,7 +42,5 @@ void Mywin::numb(wxCommandEvent&) {
     const numora::Board& b = *board;
     for (const numora::Pos& p : kak->entry_squares)
         if (b[p[0]][p[1]] == numora::Cell{numora::Number{0}}) ++count;
-    // TRANSLATORS: {count} is how many squares are still to fill (English
-    // says "squares" even for one).
-    speak(fill(tr("There are {count} empty squares."), {{"count", count}}));
+    speak(board::empty_squares_text(count));
 }

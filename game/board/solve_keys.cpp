@@ -104,8 +104,6 @@ void Mywin::mark_all(wxCommandEvent&) {
         marked += allowed != 0;
     }
     grid->Refresh();
-    // TRANSLATORS: Ctrl+M pencilled candidates into {count} squares.
-    speak(fill(trn("Candidates marked in {count} square.", "Candidates marked in {count} squares.", marked),
-               {{"count", marked}}));
+    speak(board::marked_text(marked));
     record(before, std::nullopt);  // one step, and the cursor stays
 }

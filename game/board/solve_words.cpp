@@ -14,15 +14,7 @@ using numora::Dir;
 using numora::DigitSet;
 
 std::string run_name(const numora::RunRef& r) {
-    if (r.dir == Dir::across)
-        // TRANSLATORS: a run of squares going across, named by its sum and its
-        // number of squares, at the start of a sentence: "Across 23 in 3".
-        return fill(tr("Across {sum} in {length}"),
-                    {{"sum", r.sum}, {"length", static_cast<long>(r.cells.size())}});
-    // TRANSLATORS: a run of squares going down, named by its sum and its
-    // number of squares, at the start of a sentence: "Down 16 in 2".
-    return fill(tr("Down {sum} in {length}"),
-                {{"sum", r.sum}, {"length", static_cast<long>(r.cells.size())}});
+    return run_heading(r.dir == Dir::across, r.sum, static_cast<long>(r.cells.size()));
 }
 
 // "9", "8 and 9", "7, 8 and 9".
@@ -51,17 +43,7 @@ std::string run_combinations_text(const numora::Board& b, const numora::RunRef& 
     if (sets.size() > 4) {
         DigitSet common = numora::DigitSet(0x1ff);
         for (DigitSet set : sets) common &= set;
-        if (common)
-            return fill(
-                // TRANSLATORS: {run} is a run such as "Across 30 in 5"; {count} how
-                // many combinations make it, always more than four; {digits} the
-                // digits all of them have, "8 and 9".
-                tr("{run}: {count} combinations, all with {digits}."),
-                {{"run", run}, {"count", static_cast<long>(sets.size())}, {"digits", and_list(common)}});
-        // TRANSLATORS: {run} is a run such as "Across 30 in 5"; {count} how
-        // many combinations make it, always more than four.
-        return fill(tr("{run}: {count} combinations."),
-                    {{"run", run}, {"count", static_cast<long>(sets.size())}});
+        return many_combinations_text(run, static_cast<long>(sets.size()), common);
     }
     std::vector<std::string> each;
     for (DigitSet set : sets) each.push_back(digits_text(set));
@@ -73,26 +55,59 @@ std::string run_combinations_text(const numora::Board& b, const numora::RunRef& 
     return fill(tr("{run}: {combinations}."), {{"run", run}, {"combinations", join(each, either, either)}});
 }
 
-// What the squares of a run add up to so far.
-std::string run_state(const numora::RunRef& r, const numora::RunState& st) {
-    if (st.empty == 0) {
-        if (st.placed_sum == r.sum)
+}  // namespace
+
+std::string run_heading(bool across, long sum, long length) {
+    if (across)
+        // TRANSLATORS: a run of squares going across, named by its sum and its
+        // number of squares, at the start of a sentence: "Across 23 in 3".
+        // Say it as your players would ("23 in 3 squares"); the form follows
+        // {length}.
+        return fill(trn("Across {sum} in {length}", "Across {sum} in {length}", length),
+                    {{"sum", sum}, {"length", length}});
+    // TRANSLATORS: a run of squares going down, named by its sum and its
+    // number of squares, at the start of a sentence: "Down 16 in 2". Say it
+    // as your players would ("16 in 2 squares"); the form follows {length}.
+    return fill(trn("Down {sum} in {length}", "Down {sum} in {length}", length),
+                {{"sum", sum}, {"length", length}});
+}
+
+std::string many_combinations_text(const std::string& run, long count, DigitSet common) {
+    if (common)
+        return fill(
+            // TRANSLATORS: {run} is a run such as "Across 30 in 5"; {count} how
+            // many combinations make it, always more than four; {digits} the
+            // digits all of them have, "8 and 9".
+            trn("{run}: {count} combination, all with {digits}.",
+                "{run}: {count} combinations, all with {digits}.", count),
+            {{"run", run}, {"count", count}, {"digits", and_list(common)}});
+    // TRANSLATORS: {run} is a run such as "Across 30 in 5"; {count} how
+    // many combinations make it, always more than four.
+    return fill(trn("{run}: {count} combination.", "{run}: {count} combinations.", count),
+                {{"run", run}, {"count", count}});
+}
+
+std::string run_state_text(long sum, long placed_sum, long empty) {
+    if (empty == 0) {
+        if (placed_sum == sum)
             // TRANSLATORS: a run is full and its digits make its sum.
             return tr("Adds up.");
         // TRANSLATORS: a run is full and its digits make {sum}, not its own sum.
-        return fill(tr("Adds up to {sum}."), {{"sum", st.placed_sum}});
+        return fill(tr("Adds up to {sum}."), {{"sum", placed_sum}});
     }
-    if (st.placed_sum <= r.sum)
-        // TRANSLATORS: {sum} is what a run still needs, in {length} empty squares.
-        return fill(tr("{sum} left in {length}."), {{"sum", r.sum - st.placed_sum}, {"length", st.empty}});
+    if (placed_sum <= sum)
+        // TRANSLATORS: {sum} is what a run still needs, in {length} empty
+        // squares: "14 left in 2". Say it as your players would ("14 left in
+        // 2 squares"); the form follows {length}.
+        return fill(trn("{sum} left in {length}.", "{sum} left in {length}.", empty),
+                    {{"sum", sum - placed_sum}, {"length", empty}});
     // TRANSLATORS: {over} is how much a run's digits go past its sum; {count}
     // how many of its squares are empty.
-    return fill(trn("{over} over, {count} square empty.", "{over} over, {count} squares empty.", st.empty),
-                {{"over", st.placed_sum - r.sum}, {"count", st.empty}});
+    return fill(trn("{over} over, {count} square empty.", "{over} over, {count} squares empty.", empty),
+                {{"over", placed_sum - sum}, {"count", empty}});
 }
 
-// "9 twice.": a digit a run holds more than once.
-std::string repeat_text(numora::Number digit, int times) {
+std::string repeat_text(numora::Number digit, long times) {
     switch (times) {
         case 2:
             // TRANSLATORS: {digit} stands twice in a run.
@@ -102,20 +117,27 @@ std::string repeat_text(numora::Number digit, int times) {
             return fill(tr("{digit} three times."), {{"digit", digit}});
         default:
             // TRANSLATORS: {digit} stands {times} times in a run, four or more.
-            return fill(tr("{digit} {times} times."), {{"digit", digit}, {"times", times}});
+            return fill(trn("{digit} {times} time.", "{digit} {times} times.", times),
+                        {{"digit", digit}, {"times", times}});
     }
 }
-
-}  // namespace
 
 std::string run_words(bool across, long sum, long length) {
     if (across)
         // TRANSLATORS: a run of squares going across, named by its sum and its
-        // number of squares: "across 10 in 2".
-        return fill(tr("across {sum} in {length}"), {{"sum", sum}, {"length", length}});
+        // number of squares: "across 10 in 2". It stands in a list after a
+        // square ("2 2, entry square: 0, across 16 in 2, down 24 in 3") and
+        // within the hints' sentences ("no combination of across 10 in 2 has
+        // 5"). Say it as your players would ("10 in 2 squares"); the form
+        // follows {length}. Where your language needs an article, give it
+        // either here or in every sentence that holds {run} ("el {run}",
+        // "del {run}"), the same way throughout.
+        return fill(trn("across {sum} in {length}", "across {sum} in {length}", length),
+                    {{"sum", sum}, {"length", length}});
     // TRANSLATORS: a run of squares going down, named by its sum and its
-    // number of squares: "down 10 in 2".
-    return fill(tr("down {sum} in {length}"), {{"sum", sum}, {"length", length}});
+    // number of squares: "down 10 in 2"; as above.
+    return fill(trn("down {sum} in {length}", "down {sum} in {length}", length),
+                {{"sum", sum}, {"length", length}});
 }
 
 std::string digits_text(DigitSet set) {
@@ -143,7 +165,7 @@ std::string run_text(const numora::Board& b, numora::Pos p, Dir d) {
         // squares hold in turn, "9, empty, empty".
         fill(tr("{run}: {squares}."), {{"run", run_name(*r)}, {"squares", join(squares, sep, sep)}});
     const numora::RunState st = numora::run_state(b, *r);
-    s += " " + run_state(*r, st);
+    s += " " + run_state_text(r->sum, st.placed_sum, st.empty);
     for (std::size_t i = 0; i < st.repeated.size(); ++i) s += " " + repeat_text(st.repeated[i], st.times[i]);
     return s;
 }
@@ -169,16 +191,30 @@ std::string check_text(const numora::Check& c) {
         squares.push_back(numora::position_text(c.wrong[i][0], c.wrong[i][1]));
     const std::string sep = trc("list separator", "{rest}, {next}");
     std::string list = join(squares, sep, sep);
-    if (c.wrong.size() > named)
+    if (c.wrong.size() > named) {
+        const long more = static_cast<long>(c.wrong.size() - named);
         // TRANSLATORS: {squares} are the first five wrong squares by column and
         // row, "4 5, 7 3, 1 2, 6 6, 2 8"; {more} how many more are wrong.
-        list = fill(tr("{squares}, and {more} more"),
-                    {{"squares", list}, {"more", static_cast<long>(c.wrong.size() - named)}});
+        list = fill(trn("{squares}, and {more} more", "{squares}, and {more} more", more),
+                    {{"squares", list}, {"more", more}});
+    }
     const long wrong = static_cast<long>(c.wrong.size());
     // TRANSLATORS: {count} is how many squares are wrong; {squares} which, by
     // column and row, "4 5, 7 3".
     return fill(trn("{count} mistake: {squares}.", "{count} mistakes: {squares}.", wrong),
                 {{"count", wrong}, {"squares", list}});
+}
+
+std::string empty_squares_text(long count) {
+    // TRANSLATORS: N: {count} is how many squares are still to fill.
+    return fill(trn("There is {count} empty square.", "There are {count} empty squares.", count),
+                {{"count", count}});
+}
+
+std::string marked_text(long count) {
+    // TRANSLATORS: Ctrl+M pencilled candidates into {count} squares.
+    return fill(trn("Candidates marked in {count} square.", "Candidates marked in {count} squares.", count),
+                {{"count", count}});
 }
 
 std::string warning_text(const numora::Warning& w) {
@@ -198,17 +234,20 @@ std::string warning_text(const numora::Warning& w) {
         case numora::Warning::no_combination_across:
             // TRANSLATORS: "Across 10 in 3": a run by its sum and number of
             // squares; {digits} are digits placed in it, "1 and 2".
-            return fill(tr("Across {sum} in {length} has no combination with {digits}."),
+            return fill(trn("Across {sum} in {length} has no combination with {digits}.",
+                            "Across {sum} in {length} has no combination with {digits}.", w.length),
                         {{"sum", w.sum}, {"length", w.length}, {"digits", and_list(w.placed)}});
         case numora::Warning::no_combination_down:
             // TRANSLATORS: "Down 10 in 3": a run by its sum and number of
             // squares; {digits} are digits placed in it, "1 and 2".
-            return fill(tr("Down {sum} in {length} has no combination with {digits}."),
+            return fill(trn("Down {sum} in {length} has no combination with {digits}.",
+                            "Down {sum} in {length} has no combination with {digits}.", w.length),
                         {{"sum", w.sum}, {"length", w.length}, {"digits", and_list(w.placed)}});
         case numora::Warning::not_digit:
             // TRANSLATORS: {number} is a number typed into a square, such as 12.
             return fill(tr("{number} is not a digit from 1 to 9."), {{"number", w.value}});
-        case numora::Warning::none: break;
+        case numora::Warning::none:
+            break;
     }
     return "";
 }

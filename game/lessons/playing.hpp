@@ -30,5 +30,6 @@ bool is_done(const Lesson& lesson);
 
 // "Lessons done: 2 of 7.", for the Statistics list.
 std::string progress_row();
+std::string progress_text(long done, long all);
 
 }  // namespace lessons

@@ -21,13 +21,17 @@ std::string row_text(int number, const Lesson& lesson, bool done) {
     return fill(tr("{number}. {title}"), {{"number", number}, {"title", tr(lesson.title)}});
 }
 
+std::string progress_text(long done, long all) {
+    // TRANSLATORS: a row of the Statistics list: how many of the lessons of
+    // Learn to Play the player has finished, "Lessons done: 2 of 7.".
+    return fill(trn("Lessons done: {done} of {all}.", "Lessons done: {done} of {all}.", done),
+                {{"done", done}, {"all", all}});
+}
+
 std::string progress_row() {
     const std::vector<Lesson> lessons = all();
     const auto done = std::count_if(lessons.begin(), lessons.end(), is_done);
-    // TRANSLATORS: a row of the Statistics list: how many of the lessons of
-    // Learn to Play the player has finished.
-    return fill(tr("Lessons done: {done} of {all}."),
-                {{"done", static_cast<long>(done)}, {"all", static_cast<long>(lessons.size())}});
+    return progress_text(static_cast<long>(done), static_cast<long>(lessons.size()));
 }
 
 }  // namespace lessons

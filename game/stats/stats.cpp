@@ -160,7 +160,9 @@ std::string daily_row(const Stats& s, const std::string& today) {
     // TRANSLATORS: the main menu's row for the day's puzzle, once it is done.
     if (n < 2) return tr("Daily Puzzle. Done today.");
     // TRANSLATORS: the same row, done several days running: {n} is 2 or more.
-    return fill(tr("Daily Puzzle. Done today, {n} days in a row."), {{"n", n}});
+    return fill(
+        trn("Daily Puzzle. Done today, {n} day in a row.", "Daily Puzzle. Done today, {n} days in a row.", n),
+        {{"n", n}});
 }
 
 std::vector<std::string> rows(const Stats& s, const std::string& today) {
@@ -172,7 +174,8 @@ std::vector<std::string> rows(const Stats& s, const std::string& today) {
         if (r.best >= 0) {
             // TRANSLATORS: a row of Statistics: {board} is "10x10 Medium", {solved} how many solved, "3",
             // {best} and {average} are times, "4 minutes".
-            out.push_back(fill(tr("{board}: {solved} solved, best {best}, average {average}."),
+            out.push_back(fill(trn("{board}: {solved} solved, best {best}, average {average}.",
+                                   "{board}: {solved} solved, best {best}, average {average}.", r.solved),
                                {{"board", name},
                                 {"solved", r.solved},
                                 {"best", duration_words(r.best)},
@@ -180,7 +183,8 @@ std::vector<std::string> rows(const Stats& s, const std::string& today) {
         } else {
             // TRANSLATORS: a row of Statistics: {board} is "10x10 Medium", {solved} how many solved, "3",
             // {average} a time, "4 minutes".
-            out.push_back(fill(tr("{board}: {solved} solved, average {average}."),
+            out.push_back(fill(trn("{board}: {solved} solved, average {average}.",
+                                   "{board}: {solved} solved, average {average}.", r.solved),
                                {{"board", name}, {"solved", r.solved}, {"average", average}}));
         }
     }
@@ -189,15 +193,19 @@ std::vector<std::string> rows(const Stats& s, const std::string& today) {
     const int n = streak(s, today);
     if (done == 0) {
         out.push_back(tr("No daily puzzle done yet."));
-    } else if (n == 0) {
-        // TRANSLATORS: the last row of Statistics: {done} is how many daily puzzles were ever done, "12".
-        out.push_back(fill(tr("Daily puzzles: {done} done, none in a row now."), {{"done", done}}));
     } else {
+        // TRANSLATORS: the end of Statistics' last row, "Daily puzzles: 12 done, none in a row now.": no
+        // daily puzzle was done yesterday or today.
+        std::string in_a_row = tr("none in a row now");
+        if (n > 0)
+            // TRANSLATORS: the end of Statistics' last row, "Daily puzzles: 12 done, 3 days in a row.": {n}
+            // is how many days running up to today.
+            in_a_row = fill(trn("{n} day in a row", "{n} days in a row", n), {{"n", n}});
         // TRANSLATORS: the last row of Statistics: {done} is how many daily puzzles were ever done, "12";
-        // {n} how many days running up to today, "3".
-        out.push_back(fill(trn("Daily puzzles: {done} done, {n} day in a row.",
-                               "Daily puzzles: {done} done, {n} days in a row.", n),
-                           {{"done", done}, {"n", n}}));
+        // {in_a_row} the days done running, "3 days in a row" or "none in a row now".
+        out.push_back(fill(trn("Daily puzzles: {done} done, {in_a_row}.",
+                               "Daily puzzles: {done} done, {in_a_row}.", static_cast<long>(done)),
+                           {{"done", done}, {"in_a_row", in_a_row}}));
     }
     return out;
 }

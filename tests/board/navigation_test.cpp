@@ -86,7 +86,7 @@ TEST_F(Navigation, NCountsTheEmptyEntrySquares) {
         {{1, 2}, WXK_BACK, {"cleared.", "There are 4 empty squares."}},
         {{1, 1}, '9', {"nine", "Across 4 in 2 has no combination with 9.", "There are 3 empty squares."}},
         {{2, 1}, '9', {"nine", "Already in the across run.", "There are 2 empty squares."}},
-        {{1, 2}, '9', {"nine", "Already in the down run.", "There are 1 empty squares."}},
+        {{1, 2}, '9', {"nine", "Already in the down run.", "There is 1 empty square."}},
         {{3, 3}, '9', {"nine", "Down adds up to 9.", "There are 0 empty squares."}},
     };
     for (const Step& step : steps) {

@@ -45,7 +45,7 @@ GAME_TEXT = re.compile(
     r"\d+ \d+(, entry square: -?\d+(, candidates [\d ]+)?|: .*)"
     r"|" + "|".join(DIGIT_WORDS) +
     r"|cleared\.|Nothing to clear\.|You can not clear this square\."
-    r"|You can't change this number\.|There are \d+ empty squares\.|Game saved\."
+    r"|You can't change this number\.|There (are \d+ empty squares|is 1 empty square)\.|Game saved\."
     r"|(Across|Down) \d+ in \d+: .*|No (across|down) run here\.|No runs here\."
     r"|No mistakes\. .*|\d+ mistakes?: .*|This square is (wrong|filled)\.|You can't mark this square\."
     r"|Candidates? .*|No candidates fit\.|(Must be|Not|Only) .*|No hint for this board\."
@@ -740,11 +740,11 @@ def run_spanish(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Up")
     hear(orca("Nueva partida.", "Orca to read the row above in Spanish"))
     key("Return")
-    hear(orca("5x5", "Enter on Nueva partida. to open the board-size list"))
+    hear(orca("5 por 5", "Enter on Nueva partida. to open the board-size list"))
     key("Tab")
     hear(orca("¡Jugar!", "Tab to the size dialog's button, in Spanish"))
     key("space")
-    hear(game("5x5, Medio.", "the new game's size and level, in Spanish"))
+    hear(game("5 por 5, Medio.", "the new game's size and level, in Spanish"))
     stack.unwatch("the game")
 
 

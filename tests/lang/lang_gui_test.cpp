@@ -282,16 +282,20 @@ TEST_F(Spanish, AGameHeardInSpanishFromTheFirstMoveToTheCompletionBox) {
     };
     const Step steps[] = {
         {WXK_RIGHT, 0, {"3 2, casilla blanca: 0"}},
-        {'A', 0, {"Horizontal 13 en 2: vacía, vacía. Faltan 13 en 2."}},
-        {'D', 0, {"Vertical 16 en 3: vacía, vacía, vacía. Faltan 16 en 3."}},
-        {'C', 0, {"Horizontal 13 en 2: 4 9, o 5 8, o 6 7. Vertical 16 en 3: 8 combinaciones."}},
+        {'A', 0, {"Bloque horizontal de 13 en 2 casillas: vacía, vacía. Falta sumar 13 en 2 casillas."}},
+        {'D', 0, {"Bloque vertical de 16 en 3 casillas: vacía, vacía, vacía. Falta sumar 16 en 3 casillas."}},
+        {'C',
+         0,
+         {"Bloque horizontal de 13 en 2 casillas: 4 9, o 5 8, o 6 7. Bloque vertical de 16 en 3 casillas: 8 "
+          "combinaciones."}},
         {'9', 0, {"nueve"}},
         {'K', 0, {"1 error: 3 2."}},
         {WXK_BACK, 0, {"borrada."}},
         {'H',
          0,
          {"2 3, casilla blanca: 0",
-          "Debe ser 4: horizontal 7 en 3 es 1 2 y 4, y vertical 12 en 2 es 5 y 7, 4 y 8 o 3 y 9."}},
+          "Debe ser 4: el bloque horizontal de 7 en 3 casillas es 1 2 y 4, y el bloque vertical de 12 en 2 "
+          "casillas es 5 y 7, 4 y 8 o 3 y 9."}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.heard.back());

@@ -68,7 +68,7 @@ OPTIONS_STEPS = [
 SPANISH = {
     "title": "Numora. De Orvane.",
     "welcome": "¿Es tu primera vez con las sumas cruzadas? Aprende a jugar es la segunda opción.",
-    "start": ["5x5, Medio.", "1 1: casilla negra"],
+    "start": ["5 por 5, Medio.", "1 1: casilla negra"],
 }
 
 

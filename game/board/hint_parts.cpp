@@ -220,7 +220,9 @@ std::string explain_at(const Step& step) {
 }
 
 std::string nudge(const Step& step) {
-    std::string focus;
+    // What to look at, the fullest first: the first that fits is said, as a
+    // run's name is long in some languages.
+    std::vector<std::string> focus;
     switch (step.technique) {
         case Technique::run_combinations: {
             // The runs the reason names: those that rule out a digit the one
@@ -232,29 +234,36 @@ std::string nudge(const Step& step) {
                 covered |= out;
                 if (out) runs.push_back(run_name(p.run));
             }
-            focus = listed(runs);
+            focus.push_back(listed(runs));
+            if (runs.size() > 1)
+                // TRANSLATORS: Shift+H, where naming this square's across and
+                // down runs would be too long: what to look at is both.
+                focus.push_back(tr("both runs of this square"));
             break;
         }
         case Technique::area_sum:
-            focus = area_name(step);
+            focus.push_back(area_name(step));
             break;
         case Technique::chain:
         case Technique::long_chain:
-            if (!step.values.empty()) {
+            if (!step.values.empty())
                 // TRANSLATORS: what Shift+H points at for a chain: what a digit
                 // supposed in this square leads to in {run}, "down 12 in 3".
-                focus =
-                    fill(tr("what a digit here does to {run}"), {{"run", run_name(step.runs.back().run)}});
-                break;
-            }
+                focus.push_back(
+                    fill(tr("what a digit here does to {run}"), {{"run", run_name(step.runs.back().run)}}));
             [[fallthrough]];
         default:
-            focus = run_name(step.runs.back().run);
+            focus.push_back(run_name(step.runs.back().run));
     }
-    // TRANSLATORS: Shift+H: {square} is where to look, by column and row, "9
-    // 2"; {focus} what to look at there, "across 27 in 4" or "the area of
-    // columns 9 to 10".
-    return fill(tr("Look at {square}: {focus}."), {{"square", phrases::square(step.at)}, {"focus", focus}});
+    std::string said;
+    for (const std::string& f : focus) {
+        // TRANSLATORS: Shift+H: {square} is where to look, by column and row, "9
+        // 2"; {focus} what to look at there, "across 27 in 4" or "the area of
+        // columns 9 to 10".
+        said = fill(tr("Look at {square}: {focus}."), {{"square", phrases::square(step.at)}, {"focus", f}});
+        if (word_count(said) <= nudge_words_most) break;
+    }
+    return said;
 }
 
 }  // namespace board

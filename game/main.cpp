@@ -1,32 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <wx/app.h>
 #include <wx/msgdlg.h>
-#include <wx/snglinst.h>
-#include <wx/utils.h>
-
-#include <cstdlib>
-#include <memory>
 
 #include "lang/lang.hpp"
-#include "settings/settings.hpp"
 #include "lang/tr.hpp"
+#include "savefile/one_copy.hpp"
+#include "settings/settings.hpp"
 #include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
-
-namespace {
-
-// One copy of the game per user: two would keep their games in one file, and
-// the one written last would lose the other's game without a word. The lock
-// lives in the user's runtime folder where there is one (gone at logout, and
-// private to each test's session), else in the home folder.
-std::unique_ptr<wxSingleInstanceChecker> one_copy() {
-    wxString folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) folder = runtime;
-    return std::make_unique<wxSingleInstanceChecker>("numora-" + wxGetUserId(), folder);
-}
-
-}  // namespace
 
 class App : public wxApp {
 public:
@@ -34,8 +16,12 @@ public:
         // Before any word is made: every window's text comes from the catalog.
         lang::start(settings::current().language);
         ::speech_language(lang::current());
-        checker = one_copy();
-        if (checker->IsAnotherRunning()) {
+        if (lang::catalog_damaged())
+            // Marked as every text is, though heard in English: it is said
+            // only when no catalog of the game's could be loaded.
+            // TRANSLATORS: said at the start when the player's language could not be loaded.
+            speak(tr("The game's translation could not be read, so it speaks English."));
+        if (savefile::take_one_copy_lock() == savefile::OneCopy::another) {
             second = true;
             // TRANSLATORS: "Numora" is the game's name: keep it.
             const std::string running = tr("Numora is already running.");
@@ -52,7 +38,6 @@ public:
     int OnRun() override { return second ? 0 : wxApp::OnRun(); }
 
 private:
-    std::unique_ptr<wxSingleInstanceChecker> checker;
     bool second = false;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lang {
@@ -22,6 +23,16 @@ const std::vector<Language>& shipped();
 // toolkit's own for its stock buttons. Returns the language in use, "en"
 // when no catalog matched.
 std::string start(const std::string& choice);
+
+// The game's catalog for the language asked for was found damaged (cut
+// short, or its tables pointing outside it) and passed over, and no other
+// could be loaded: the game speaks English, and says so once.
+bool catalog_damaged();
+
+// Whether a compiled catalog (.mo) is whole enough for the toolkit to read:
+// its header, its string tables and every string inside the file, each
+// ended by its NUL, and a plural formula any language could have.
+bool catalog_is_whole(std::string_view mo);
 
 // The language start() chose ("en" before it runs).
 const std::string& current();

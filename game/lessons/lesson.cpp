@@ -2,14 +2,16 @@
 #include "lessons/lesson.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "numora/document.hpp"
 #include "numora/puzzle.hpp"
+#include "numora/solver.hpp"
+#include "savefile/savefile.hpp"
 #include "sound/sound_platform.hpp"
 
 namespace lessons {
@@ -158,11 +160,24 @@ Step step_of(const json& j, const numora::Numora& kak, std::size_t n, const std:
     return s;
 }
 
+// The file layer's path: the system's bytes, UTF-8 on Windows.
+std::string path_text(const std::filesystem::path& p) {
+#ifdef _WIN32
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+#else
+    return p.string();
+#endif
+}
+
 }  // namespace
 
 Loaded parse_lesson(std::string_view text, const std::string& id) {
     Loaded out;
     try {
+        // The reader is recursive: a text nested past the saved games' limit
+        // is refused before it gets there.
+        if (numora::nested_too_deep(text)) refuse("", "is nested too deep to be a lesson.");
         const json j = json::parse(text.begin(), text.end());
         if (!j.is_object())
             refuse("", "a lesson is one object with \"title\", \"board\", \"steps\" and \"done\".");
@@ -178,6 +193,15 @@ Loaded parse_lesson(std::string_view text, const std::string& id) {
         } catch (const std::invalid_argument& e) {
             refuse("board", std::string("is not a puzzle the game can play: ") + e.what());
         }
+        // A step that waits for the board to be solved must be able to end,
+        // and a check or a hint must mean the lesson's own answer.
+        const numora::SolveResult answers = numora::count_solutions(l.board, 2, numora::game_node_limit);
+        if (!answers.decided)
+            refuse("board", "its solutions could not be counted; a lesson's board must have exactly one.");
+        if (answers.count != 1)
+            refuse("board",
+                   std::string(answers.count == 0 ? "has no solution" : "has more than one solution") +
+                       "; a lesson's board must have exactly one.");
         if (const auto it = j.find("start"); it != j.end()) l.start = square_of(*it, n, "start");
         const auto steps = j.find("steps");
         if (steps == j.end() || !steps->is_array() || steps->empty())
@@ -195,10 +219,11 @@ Loaded parse_lesson(std::string_view text, const std::string& id) {
 }
 
 Loaded load_lesson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) return {std::nullopt, "can not be read."};
-    return parse_lesson(text.str(), file.stem().string());
+    // Only a regular file, and only so much of it: a FIFO or a device named
+    // like a lesson would hold "Learn to Play." for good.
+    const std::optional<std::string> text = savefile::read_text(path_text(file));
+    if (!text) return {std::nullopt, "can not be read."};
+    return parse_lesson(*text, file.stem().string());
 }
 
 std::vector<Lesson> load_all(const std::filesystem::path& dir) {

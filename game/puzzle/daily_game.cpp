@@ -19,6 +19,7 @@ void Mywin::daily_game() {
         play(std::move(kept), stats::daily_intro(day));
         return;
     }
+    if (!may_replace_kept_game()) return;
     const stats::DailyKind kind = stats::daily_kind(day);
     std::shared_ptr<numora::Numora> made;
     try {

@@ -13,6 +13,7 @@
 PuzzleMaker puzzle_maker = [](int n, numora::Level level) { return numora::gen_random(n, level); };
 
 void Mywin::new_game() {
+    if (!may_replace_kept_game()) return;
     const std::optional<SizeChoice> chosen = size_select(this);
     if (!chosen) return;
     size = chosen->size;

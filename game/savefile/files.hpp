@@ -33,4 +33,18 @@ bool make_folders(const std::string& folder);
 // a device found at the path is not the game's to remove.
 void remove_file(const std::string& path);
 
+// The most files kept aside for one name: path.bad, then path.bad.1 and on.
+inline constexpr int kKeptAside = 5;
+
+// A damaged file the game can no longer read, moved out of its way under a
+// name of its own so that nothing the player had is lost when the game
+// writes the file afresh: path.bad, or path.bad.1 to path.bad.4 when those
+// before are taken; once all five are, the oldest of them goes. Only a plain
+// file is moved, and only over a free name or an older kept file: a link, a
+// folder or a device at any of these names is left alone, and never written
+// through. A path that is a link the game may follow (the settings file)
+// stays, and text, when given, is written as the kept copy instead. False
+// when nothing could be kept; the file at path is then as it was.
+bool keep_aside(const std::string& path, const std::string* text = nullptr);
+
 }  // namespace savefile::files

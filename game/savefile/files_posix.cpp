@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "savefile/files.hpp"
@@ -57,6 +59,27 @@ std::string real_target(const std::string& path) {
     return out;
 }
 
+// A link the settings file may be reached through: to a regular file of the
+// player's own (stat follows it to the end).
+bool links_to_own_file(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+bool is_link(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Links::own as one of the other two for this path, or nothing when the link
+// there leads anywhere but to a file of the player's.
+std::optional<Links> settle(const std::string& path, Links links) {
+    if (links != Links::own) return links;
+    if (!is_link(path)) return Links::refuse;
+    if (!links_to_own_file(path)) return std::nullopt;
+    return Links::follow;
+}
+
 // The folder refuses a new file, though the file itself may still be
 // written: a game in a shared folder the player may only change. A full disk
 // is not this case: truncating there would lose the old game.
@@ -76,7 +99,10 @@ bool write_in_place(const std::string& target, std::string_view text, Links link
 
 }  // namespace
 
-bool write_atomically(const std::string& path, std::string_view text, Links links) {
+bool write_atomically(const std::string& path, std::string_view text, Links asked) {
+    const std::optional<Links> settled = settle(path, asked);
+    if (!settled) return false;
+    const Links links = *settled;
     if (links == Links::refuse) {
         // What stands at the path is itself replaced by the rename below, so a
         // link is never followed; anything but a plain file is left alone.
@@ -126,13 +152,24 @@ bool write_atomically(const std::string& path, std::string_view text, Links link
     return true;
 }
 
-std::optional<std::string> read_text(const std::string& path, Links links) {
+std::optional<std::string> read_text(const std::string& path, Links asked, bool* too_large) {
+    if (too_large) *too_large = false;
+    const std::optional<Links> links = settle(path, asked);
+    if (!links) return std::nullopt;
     // O_NONBLOCK so that opening a FIFO returns at once; the type check below
     // then refuses it. Reads of a regular file ignore the flag.
-    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::refuse ? O_NOFOLLOW : 0))};
+    Fd f{
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (*links == Links::refuse ? O_NOFOLLOW : 0))};
     if (f.fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // The link may have been changed since it was looked at: the file opened
+    // is the one judged.
+    if (asked == Links::own && *links == Links::follow && st.st_uid != ::geteuid()) return std::nullopt;
+    if (static_cast<std::uintmax_t>(st.st_size) > max_file_bytes) {
+        if (too_large) *too_large = true;
+        return std::nullopt;
+    }
     std::string text;
     char buf[65536];
     for (;;) {
@@ -142,7 +179,11 @@ std::optional<std::string> read_text(const std::string& path, Links links) {
             return std::nullopt;
         }
         if (n == 0) break;
-        if (text.size() + static_cast<std::size_t>(n) > max_file_bytes) return std::nullopt;
+        if (text.size() + static_cast<std::size_t>(n) > max_file_bytes) {
+            // Grown while it was read.
+            if (too_large) *too_large = true;
+            return std::nullopt;
+        }
         text.append(buf, static_cast<std::size_t>(n));
     }
     return text;

@@ -123,6 +123,7 @@ bool write_in_place(const std::wstring& target, std::string_view text, Links lin
 }  // namespace
 
 bool write_atomically(const std::string& path, std::string_view text, Links links) {
+    if (links == Links::own) links = Links::refuse;
     const std::optional<std::wstring> wide = widen(path);
     if (!wide) return false;
     // What stands there must be a file that may be written: the move below
@@ -186,7 +187,9 @@ bool write_atomically(const std::string& path, std::string_view text, Links link
     return true;
 }
 
-std::optional<std::string> read_text(const std::string& path, Links links) {
+std::optional<std::string> read_text(const std::string& path, Links links, bool* too_large) {
+    if (too_large) *too_large = false;
+    if (links == Links::own) links = Links::refuse;
     const std::optional<std::wstring> wide = widen(path);
     if (!wide || wide->empty()) return std::nullopt;
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open; a device
@@ -198,8 +201,11 @@ std::optional<std::string> read_text(const std::string& path, Links links) {
     if (!f.ok() || !is_disk_file(f.h, &attributes)) return std::nullopt;
     if (links == Links::refuse && is_link(attributes)) return std::nullopt;
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(f.h, &size) || static_cast<unsigned long long>(size.QuadPart) > max_file_bytes)
+    if (!::GetFileSizeEx(f.h, &size)) return std::nullopt;
+    if (static_cast<unsigned long long>(size.QuadPart) > max_file_bytes) {
+        if (too_large) *too_large = true;
         return std::nullopt;
+    }
     std::string text;
     char buf[65536];
     for (;;) {
@@ -207,7 +213,10 @@ std::optional<std::string> read_text(const std::string& path, Links links) {
         if (!::ReadFile(f.h, buf, sizeof buf, &n, nullptr)) return std::nullopt;
         if (n == 0) break;
         // The file may grow while it is read.
-        if (text.size() + n > max_file_bytes) return std::nullopt;
+        if (text.size() + n > max_file_bytes) {
+            if (too_large) *too_large = true;
+            return std::nullopt;
+        }
         text.append(buf, n);
     }
     return text;

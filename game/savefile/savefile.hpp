@@ -21,8 +21,12 @@ namespace savefile {
 // Whether a symbolic link (on Windows any reparse point) at the path is
 // followed. A file the player picks may be reached through one: the player
 // meant the file it names. The game's own files never are: a link there could
-// name any file on the system.
-enum class Links { follow, refuse };
+// name any file on the system. The settings file is the one between: a player
+// who keeps their settings as links into a folder of their own is served,
+// so own follows a link to a regular file of the player's and refuses one to
+// anything else (a device, a FIFO, a folder, another user's file or none at
+// all). On Windows own is refuse.
+enum class Links { follow, refuse, own };
 
 // Leaves path holding either its old content or the whole of text, never a
 // mix: the text goes to a fresh file in the same directory, is flushed to the
@@ -30,7 +34,8 @@ enum class Links { follow, refuse };
 // owner (on Windows its hidden and system attributes; its security settings
 // become the folder's). A symbolic link is followed, so the file it names is
 // replaced; with Links::refuse anything but a plain file found at path (a
-// link, a folder, a device, a FIFO) is refused and left as it is. A
+// link, a folder, a device, a FIFO) is refused and left as it is, and
+// Links::own follows only a link to a file of the player's (see Links). A
 // read-only file is refused, as is a directory or, on Windows, a device such
 // as NUL. Where the folder refuses the temporary file (read-only, or not the
 // player's) but the existing file may be written, the file is written in
@@ -48,8 +53,12 @@ inline constexpr std::size_t max_file_bytes = std::size_t{4} << 20;
 // cannot be read, is not a regular file (a FIFO would block the game; on
 // Windows a device such as NUL or CON, or a pipe) or is larger than
 // max_file_bytes.
-// With Links::refuse, a link at path reads as no file.
-std::optional<std::string> read_text(const std::string& path, Links links = Links::follow);
+// With Links::refuse, a link at path reads as no file (with Links::own, one
+// that is not to a file of the player's). too_large, when given, is set when
+// the file was refused for its size alone, which a caller may keep aside
+// rather than take for no file.
+std::optional<std::string> read_text(const std::string& path, Links links = Links::follow,
+                                     bool* too_large = nullptr);
 
 // The game makes boards of side 5 to 20 and published puzzles run to 41.
 // The board commands scan every cell against every entry square, which on a

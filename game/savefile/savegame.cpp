@@ -85,6 +85,7 @@ void Mywin::savegame(wxCommandEvent&) {
 // Everything is checked before a field changes: a file that fails half way
 // must not leave the window holding parts of it.
 void Mywin::loadgame() {
+    if (!may_replace_kept_game()) return;
     // TRANSLATORS: the title of the file dialog for loading a game.
     const wxString path = pick(this, wxString::FromUTF8(tr("Please pick a file to load.")), wxFD_OPEN);
     if (path.empty()) return;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "savefile/json_file.hpp"
 #include "savefile/savefile.hpp"
 
 namespace settings {
@@ -44,7 +45,7 @@ std::string orca_settings_path() {
 }
 
 std::optional<StartVoice> orca_voice(std::string_view text) {
-    const json j = json::parse(text.begin(), text.end(), nullptr, false);
+    const json j = savefile::parse_json(text);
     if (!j.is_object()) return std::nullopt;
     // The active profile's voice, else the one in the general settings.
     std::string profile = "default";

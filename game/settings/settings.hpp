@@ -3,10 +3,18 @@
 // other things the game keeps (savefile/files.hpp's config_folder). Plain
 // C++: the Options screen, the board and the tests share it.
 //
-// Reading never fails: a missing, unreadable or half-wrong file gives the
-// default for each setting it cannot read. Writing keeps every key it does
-// not know, so a later feature (or a later version of the game) adds its own
-// keys without this one dropping them.
+// Reading never fails: each setting is read on its own, so a missing,
+// damaged or half-wrong file gives the default for each setting it cannot
+// read and keeps every other. A file that could not be read whole is kept
+// aside (settings.json.bad, savefile/files.hpp's keep_aside) and what could
+// be read is written back at once. Writing keeps the keys it does not know,
+// within limits (savefile's reader must take the file back), so a later
+// feature (or a later version of the game) adds its own keys without this
+// one dropping them. The file may be a link to a file of the player's own,
+// and is never written through any other (savefile::Links::own).
+//
+// A setting is one row of settings.cpp's table: its key, how it is read and
+// how it is written.
 #pragma once
 
 #include <optional>
@@ -61,11 +69,12 @@ std::string verbosity_name(Verbosity v);
 // "Light", "Dark", "High contrast".
 std::string colours_name(Colours c);
 
-// The settings a text holds; what it does not hold well keeps its default.
+// The settings a text holds, each read on its own; what it does not hold
+// well keeps its default.
 Settings from_text(std::string_view text);
 
 // The file's text for s: previous (the text read or last written) with the
-// settings' keys replaced and every other key kept.
+// settings' keys replaced and every other key kept within the limits.
 std::string to_text(const Settings& s, std::string_view previous = {});
 
 // The settings file; empty when the system names no folder for it.
@@ -78,8 +87,8 @@ Settings& current();
 void reload();
 
 // Writes current() to path() with the saved games' atomic write, making the
-// folder first; false when it could not be written (the settings stay as
-// they are for this run).
+// folder first; false when it could not be written, or a damaged file there
+// could not be kept aside first (the settings stay as they are for this run).
 bool save();
 
 }  // namespace settings

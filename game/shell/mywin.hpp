@@ -152,6 +152,9 @@ public:
     void savegame(wxCommandEvent& event);
     void loadgame();
     void resume();  // the game kept by autosave(), without a file dialog
+    // savefile/replace_kept.cpp: true when no unfinished game is kept, or the
+    // player says Yes to losing it (asked with No the default).
+    bool may_replace_kept_game();
     // Writes the game in play where resume() finds it; a failure is told
     // once per game.
     void autosave();

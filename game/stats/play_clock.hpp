@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace stats {
@@ -20,7 +21,8 @@ class PlayClock {
 public:
     // A game that has already been played for `seconds` (a saved game), stopped.
     void reset(std::int64_t seconds = 0) {
-        banked = std::chrono::seconds(seconds < 0 ? 0 : seconds);
+        whole = seconds < 0 ? 0 : seconds;
+        part = {};
         since.reset();
     }
     void run() {
@@ -28,19 +30,32 @@ public:
     }
     void stop() {
         if (!since) return;
-        banked += clock_now() - *since;
+        part += clock_now() - *since;
         since.reset();
+        const auto carried = std::chrono::duration_cast<std::chrono::seconds>(part);
+        whole = add(whole, carried.count());
+        part -= carried;
     }
     bool running() const { return since.has_value(); }
     // Whole seconds played so far.
     std::int64_t seconds() const {
-        Clock::duration d = banked;
+        Clock::duration d = part;
         if (since) d += clock_now() - *since;
-        return std::chrono::duration_cast<std::chrono::seconds>(d).count();
+        return add(whole, std::chrono::duration_cast<std::chrono::seconds>(d).count());
     }
 
 private:
-    Clock::duration banked{};
+    // Held at the largest there is rather than wrapped round.
+    static std::int64_t add(std::int64_t a, std::int64_t b) {
+        return b > 0 && a > std::numeric_limits<std::int64_t>::max() - b
+                   ? std::numeric_limits<std::int64_t>::max()
+                   : a + b;
+    }
+    // Whole seconds apart from the clock's fine ticks: a saved game's time
+    // may be far more than the ticks can count (some 292 years in
+    // nanoseconds), and must still come back as it was.
+    std::int64_t whole = 0;
+    Clock::duration part{};
     std::optional<Clock::time_point> since;
 };
 

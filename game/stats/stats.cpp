@@ -2,12 +2,14 @@
 #include "stats/stats.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "lang/tr.hpp"
 #include "savefile/files.hpp"
+#include "savefile/json_file.hpp"
 #include "savefile/savefile.hpp"
 #include "stats/daily.hpp"
 
@@ -44,6 +46,27 @@ std::optional<Record> read_record(const json& j) {
     return r;
 }
 
+// Far from overflowing when added up, and what the reader takes back.
+constexpr std::int64_t kMost = INT64_MAX / 2;
+
+// Never through a link: the record is the game's own file.
+bool write(const std::string& p, const Stats& s) {
+    const std::string folder = savefile::files::data_folder();
+    return !folder.empty() && savefile::files::make_folders(folder) &&
+           savefile::write_atomically(p, to_text(s), savefile::Links::refuse);
+}
+
+// False while a record at p that could not be read whole could not be kept
+// aside either: writing over it would lose what it holds.
+bool out_of_the_way(const std::string& p) {
+    bool too_large = false;
+    const std::optional<std::string> text = savefile::read_text(p, savefile::Links::refuse, &too_large);
+    if (too_large) return savefile::files::keep_aside(p);
+    bool broken = false;
+    if (text) from_text(*text, broken);
+    return !broken || savefile::files::keep_aside(p);
+}
+
 int level_rank(const std::string& level) {
     static const char* const order[] = {"easy", "medium", "hard", "expert", "guessing"};
     for (int i = 0; i < 5; ++i)
@@ -54,22 +77,29 @@ int level_rank(const std::string& level) {
 }  // namespace
 
 Stats from_text(std::string_view text, bool& broken) {
-    broken = true;
-    const json j = json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return {};
+    const savefile::Members read = savefile::read_members(text);
+    broken = !read.whole;
     Stats s;
-    const json boards = j.value("boards", json::array()), daily = j.value("daily", json::array());
-    if (!boards.is_array() || !daily.is_array()) return {};
-    for (const json& b : boards) {
-        std::optional<Record> r = read_record(b);
-        if (!r) return {};
-        s.boards.push_back(std::move(*r));
+    // Each solve and each day on its own: one that cannot be read costs
+    // that one alone.
+    if (const auto boards = read.object.find("boards"); boards != read.object.end()) {
+        if (!boards->is_array()) broken = true;
+        for (const json& b : boards->is_array() ? *boards : json::array()) {
+            if (std::optional<Record> r = read_record(b))
+                s.boards.push_back(std::move(*r));
+            else
+                broken = true;
+        }
     }
-    for (const json& d : daily) {
-        if (!d.is_string() || !parse_date(d.get<std::string>())) return {};
-        mark_daily(s, d.get<std::string>());
+    if (const auto daily = read.object.find("daily"); daily != read.object.end()) {
+        if (!daily->is_array()) broken = true;
+        for (const json& d : daily->is_array() ? *daily : json::array()) {
+            if (d.is_string() && parse_date(d.get<std::string>()))
+                mark_daily(s, d.get<std::string>());
+            else
+                broken = true;
+        }
     }
-    broken = false;
     return s;
 }
 
@@ -92,18 +122,21 @@ std::string path() {
 Stats load() {
     const std::string p = path();
     if (p.empty()) return {};
-    const std::optional<std::string> text = savefile::read_text(p);
+    bool too_large = false;
+    const std::optional<std::string> text = savefile::read_text(p, savefile::Links::refuse, &too_large);
+    if (too_large) savefile::files::keep_aside(p);
     if (!text) return {};
     bool broken = false;
     Stats s = from_text(*text, broken);
-    // Kept for whoever wants to look into it; the record starts again.
-    if (broken && savefile::write_atomically(p + ".bad", *text)) savefile::files::remove_file(p);
+    // The file is kept for whoever wants to look into it, and what could be
+    // read of it goes on as the record.
+    if (broken && savefile::files::keep_aside(p) && s != Stats{}) write(p, s);
     return s;
 }
 
 bool save(const Stats& s) {
-    const std::string folder = savefile::files::data_folder();
-    return !folder.empty() && savefile::files::make_folders(folder) && savefile::write_atomically(path(), to_text(s));
+    const std::string p = path();
+    return !p.empty() && out_of_the_way(p) && write(p, s);
 }
 
 std::string board_name(int size, const std::string& level) {
@@ -113,7 +146,12 @@ std::string board_name(int size, const std::string& level) {
     return fill(tr("{size} {level}"), {{"size", size_words(size)}, {"level", name}});
 }
 
-std::int64_t add_solve(Stats& s, int size, const std::string& level, const Solve& solve) {
+std::int64_t add_solve(Stats& s, int size, const std::string& given_level, const Solve& solve) {
+    // Only what the reader takes back goes in: a level the game does not
+    // know (a saved game's own word) counts as none, and a time past any
+    // real one is held at the most the file keeps.
+    const std::string level = level_rank(given_level) < 5 ? given_level : std::string();
+    const std::int64_t seconds = std::clamp<std::int64_t>(solve.seconds, 0, kMost);
     auto it = std::find_if(s.boards.begin(), s.boards.end(),
                            [&](const Record& r) { return r.size == size && r.level == level; });
     if (it == s.boards.end()) {
@@ -126,13 +164,15 @@ std::int64_t add_solve(Stats& s, int size, const std::string& level, const Solve
                           [&](const Record& r) { return r.size == size && r.level == level; });
     }
     const std::int64_t before = it->best;
-    ++it->solved;
-    it->seconds += std::max<std::int64_t>(solve.seconds, 0);
-    if (solve.hints == 0 && (before < 0 || solve.seconds < before)) it->best = solve.seconds;
+    if (it->solved < INT32_MAX) ++it->solved;
+    it->seconds = std::min(it->seconds + seconds, kMost);
+    if (solve.hints == 0 && (before < 0 || seconds < before)) it->best = seconds;
     return before;
 }
 
 void mark_daily(Stats& s, const std::string& date) {
+    // A saved game's "daily" is the player's file: only a date is a day.
+    if (!parse_date(date)) return;
     auto at = std::lower_bound(s.daily_done.begin(), s.daily_done.end(), date);
     if (at == s.daily_done.end() || *at != date) s.daily_done.insert(at, date);
 }

@@ -7,19 +7,27 @@ namespace stats {
 
 namespace {
 
+// The count a plural form is picked by. A long is 32 bits on Windows; a
+// count past it keeps its last digits, which are all any language's plural
+// forms look at.
+long plural_count(std::int64_t n) {
+    constexpr std::int64_t kBig = 1000000000;
+    return static_cast<long>(n < kBig ? n : kBig + n % 1000000);
+}
+
 std::string seconds_words(std::int64_t n) {
     // TRANSLATORS: {n} is a number of seconds, "40 seconds".
-    return fill(trn("{n} second", "{n} seconds", static_cast<long>(n)), {{"n", static_cast<long long>(n)}});
+    return fill(trn("{n} second", "{n} seconds", plural_count(n)), {{"n", static_cast<long long>(n)}});
 }
 
 std::string minutes_words(std::int64_t n) {
     // TRANSLATORS: {n} is a number of minutes, "12 minutes".
-    return fill(trn("{n} minute", "{n} minutes", static_cast<long>(n)), {{"n", static_cast<long long>(n)}});
+    return fill(trn("{n} minute", "{n} minutes", plural_count(n)), {{"n", static_cast<long long>(n)}});
 }
 
 std::string hours_words(std::int64_t n) {
     // TRANSLATORS: {n} is a number of hours, "2 hours".
-    return fill(trn("{n} hour", "{n} hours", static_cast<long>(n)), {{"n", static_cast<long long>(n)}});
+    return fill(trn("{n} hour", "{n} hours", plural_count(n)), {{"n", static_cast<long long>(n)}});
 }
 
 std::string hints_words(int n) {

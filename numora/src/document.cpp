@@ -11,32 +11,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// A saved game nests three deep; anything far deeper is not one, and a
-// recursive parser must not be walked into a stack overflow by it.
-constexpr int max_depth = 64;
-
-bool too_deep(std::string_view text) {
-    int depth = 0;
-    bool in_string = false, escaped = false;
-    for (char ch : text) {
-        if (in_string) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') in_string = false;
-            continue;
-        }
-        if (ch == '"') in_string = true;
-        else if (ch == '[' || ch == '{') {
-            if (++depth > max_depth) return true;
-        } else if ((ch == ']' || ch == '}') && depth > 0) {
-            // Never below zero: "]]]" must not buy room for deeper nesting later.
-            --depth;
-        }
-    }
-    return false;
-}
-
-
 // Integers beyond int64 (unsigned above its max) are refused, not wrapped.
 bool fits(const json& j) {
     return j.is_number_integer() &&
@@ -100,6 +74,27 @@ void write_cell(std::string& out, const Cell& c) {
 
 }  // namespace
 
+bool nested_too_deep(std::string_view text, int max_depth) {
+    int depth = 0;
+    bool in_string = false, escaped = false;
+    for (char ch : text) {
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') in_string = false;
+            continue;
+        }
+        if (ch == '"') in_string = true;
+        else if (ch == '[' || ch == '{') {
+            if (++depth > max_depth) return true;
+        } else if ((ch == ']' || ch == '}') && depth > 0) {
+            // Never below zero: "]]]" must not buy room for deeper nesting later.
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::string to_json_text(const Document& doc) {
     std::string out = "{\"board\": [";
     for (std::size_t x = 0; x < doc.board.size(); ++x) {
@@ -148,7 +143,7 @@ std::string to_json_text(const Document& doc) {
 }
 
 Document parse_document(std::string_view text) {
-    if (too_deep(text)) throw DocumentError(DocError::not_json, "nested too deep");
+    if (nested_too_deep(text)) throw DocumentError(DocError::not_json, "nested too deep");
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) throw DocumentError(DocError::not_json, "not JSON");
     if (!j.is_object()) throw DocumentError(DocError::not_object, "top level is not an object");

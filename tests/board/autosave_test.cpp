@@ -25,10 +25,12 @@
 #include <thread>
 
 #include "gui_test.hpp"
+#include "new_game_steps.hpp"
 #include "test_files.hpp"
 #include "read_only_mount.hpp"
 #include "numora/document.hpp"
 #include "shell/mywin.hpp"
+#include "stats/daily.hpp"
 
 namespace fs = std::filesystem;
 
@@ -301,6 +303,72 @@ TEST_F(Kept, AFolderThatCannotBeMadeIsNoObstacle) {
     EXPECT_EQ(speech.lines, Lines{"seven"});
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(read_file((home / "a-file").string()), "not a folder");
+}
+
+// "New Game.", "Daily Puzzle." and "Load Game." would each put another game
+// where the kept one is: they ask first, No the default and Escape No too,
+// and a No leaves the menu and the kept game as they were, without a word.
+TEST_F(Kept, AKeptGameIsNeverReplacedWithoutAQuestion) {
+    struct Case {
+        const char* row;
+        int key;  // the answer
+        bool replaced;
+        const char* next;  // the kind of dialog a Yes goes on to, if any
+    };
+    const Case cases[] = {
+        {"New Game.", WXK_ESCAPE, false, nullptr},
+        {"New Game.", WXK_RETURN, false, nullptr},
+        {"Daily Puzzle.", WXK_ESCAPE, false, nullptr},
+        {"Daily Puzzle.", WXK_RETURN, false, nullptr},
+        {"Load Game.", WXK_ESCAPE, false, nullptr},
+        {"Load Game.", WXK_RETURN, false, nullptr},
+        {"New Game.", 'Y', true, "dialog"},
+        {"Daily Puzzle.", 'Y', true, nullptr},
+        {"Load Game.", 'Y', true, "file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + (c.replaced ? " Yes" : c.key == WXK_ESCAPE ? " Escape" : " Enter"));
+        write_file(path, small_game);
+        open();
+        ASSERT_EQ(rows().front(), "Resume Game.");
+        for (int i = 0; i < 8 && win->items->GetTextValue(win->items->ItemToRow(win->items->GetCurrentItem()),
+                                                          0) != c.row;
+             ++i)
+            gt::press(WXK_DOWN);
+        gt::Dialogs dialogs;
+        dialogs.then(c.replaced ? gt::answer_yes() : gt::Dialogs::keys({c.key}));
+        if (c.next)
+            dialogs.then(gt::Dialogs::keys({WXK_ESCAPE}));  // the size list or the file dialog: backed out of
+        speech.clear();
+        gt::press(WXK_RETURN);
+        ASSERT_TRUE(
+            gt::wait_until([&] { return dialogs.pending() == 0 && dialogs.shown.size() >= 1; }, 10000))
+            << "no question was asked";
+        gt::pump(100);
+        ASSERT_GE(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "message");
+        EXPECT_EQ(dialogs.shown[0].title, "Numora");
+        EXPECT_EQ(dialogs.shown[0].message, "Replace your unfinished game? It will be lost.");
+        EXPECT_EQ(dialogs.shown[0].style & (wxYES_NO | wxNO_DEFAULT), wxYES_NO | wxNO_DEFAULT);
+        if (!c.replaced) {
+            EXPECT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(speech.lines, Lines{});
+            EXPECT_EQ(win->grid, nullptr);
+            EXPECT_EQ(rows().front(), "Resume Game.");
+            EXPECT_EQ(read_file(path), small_game);
+        } else if (c.next) {
+            // Backed out before a game began: nothing was replaced yet.
+            ASSERT_EQ(dialogs.shown.size(), 2u);
+            EXPECT_EQ(dialogs.shown[1].kind, c.next);
+            EXPECT_EQ(read_file(path), small_game);
+        } else {
+            ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; }, 20000))
+                << "the day's game did not open";
+            EXPECT_EQ(savefile::read_autosave().daily, stats::date_key(stats::today()))
+                << "the day's game is the one kept now";
+        }
+        close();
+    }
 }
 
 // Runs a command, true when it exits with 0.

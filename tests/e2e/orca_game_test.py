@@ -758,6 +758,13 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     screen = Screen(stack)
     window = orca("Numora. By Orvane.", "Orca to announce the game's window")
 
+    def replace_kept_game(row):
+        """The question a kept game asks before another takes its place,
+        read by Orca; answered Yes."""
+        hear(orca("Replace your unfinished game? It will be lost.",
+                  f"Orca to read the question {row} asks while a game is kept"))
+        key("alt+y")
+
     def load_from_menu(path):
         """Escape to the main menu, which names itself and offers the game in
         play first; down its rows to "Load Game.", and the file at path
@@ -770,6 +777,7 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
             key("Down")
             hear(orca(row))
         key("Return")
+        replace_kept_game("Load Game.")
         hear(orca("Files", "Orca to read the load dialog's list of files"))
         type_text(path)
         screen.wait_typed(path, "Open")
@@ -961,7 +969,8 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
     key("Down")
     hear(orca("New Game."))
     key("Return")
-    hear(orca("5x5", "Enter on New Game. after a game to open the board-size list"))
+    replace_kept_game("New Game.")
+    hear(orca("5x5", "Yes to the question after a game to open the board-size list"))
     key("alt+F4")
     hear(window, orca("New Game.", "Orca to read the main menu again"))
 

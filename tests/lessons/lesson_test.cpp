@@ -4,10 +4,15 @@
 // and the steps go on only when the player has done what each asks.
 #include "lessons/lesson.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "lessons/tutor.hpp"
@@ -89,6 +94,16 @@ TEST(LessonFile, ABrokenFileIsRefusedSayingWhatAndWhere) {
   "done": "All done.")",
               ""),
          "\"done\" is missing."},
+        // The lessons' own test refuses these boards; the game must too: with
+        // two answers a fill not the lesson's own is "solved", with none a
+        // step waiting for the solve never ends.
+        {with(R"("# d3 d4 #", "a4 . . #", "a3 . . #")", R"("# d4 d4 #", "a4 . . #", "a4 . . #")"),
+         "board: has more than one solution; a lesson's board must have exactly one."},
+        {with(R"("# d3 d4 #", "a4 . . #", "a3 . . #")", R"("# d4 d3 #", "a3 . . #", "a3 . . #")"),
+         "board: has no solution; a lesson's board must have exactly one."},
+        {with(R"("title": "Test.",)",
+              R"("title": "Test.", "x": )" + std::string(100000, '[') + std::string(100000, ']') + ","),
+         "is nested too deep to be a lesson."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -123,6 +138,31 @@ TEST(LessonFile, AFolderKeepsItsGoodLessonsInOrderAndNamesTheBrokenOne) {
     EXPECT_EQ(all[0].start, (numora::Pos{0, 1}));
     EXPECT_EQ(all[0].steps[1].keys, (Lines{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_TRUE(all[0].steps[2].any_key());
+}
+
+// Only regular files are read: a FIFO named like a lesson would hold
+// "Learn to Play." for good, and is left out as a file that cannot be read.
+TEST(LessonFile, AFifoInTheFolderIsLeftOutAtOnce) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lesson_test_fifo";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "01-first.json") << kGood;
+    const std::filesystem::path fifo = dir / "02-fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    auto loading = std::async(std::launch::async, [&] { return lessons::load_all(dir); });
+    if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "reading the lessons waited on the FIFO for 5 s";
+        // A writer that comes and goes lets the waiting read end.
+        const int w = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (w >= 0) ::close(w);
+    }
+    const std::vector<lessons::Lesson> all = loading.get();
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].id, "01-first");
+    EXPECT_NE(said.find("02-fifo.json left out: can not be read."), std::string::npos) << said;
 }
 
 TEST(Tutor, EachStepWaitsForItsKeyAndGoalThenSaysWhatComesNext) {

@@ -197,13 +197,46 @@ TEST_F(Options, F1ListsTheKeysOfTheScreen) {
     EXPECT_EQ(rows(), kDefaultRows) << "a key reached the list";
 }
 
-TEST_F(Options, ABrokenFileGivesTheDefaultsAndIsWrittenAfresh) {
-    gt::write_file(settings::path(), "{\"verbosity\": \"brief\", \"sounds\": fa");
-    start();
-    open_options();
-    EXPECT_EQ(rows(), kDefaultRows);
-    leave_options();
-    EXPECT_EQ(file()["verbosity"], "normal");
+// A file the reader cannot take whole costs only what it cannot read: every
+// other setting is heard as it was, and the file is kept aside.
+TEST_F(Options, ABrokenFileKeepsWhatCanBeReadAndIsKeptAside) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Lines rows;
+    };
+    Lines cut = kDefaultRows;
+    cut[0] = "Verbosity: Brief.";
+    Lines latin1 = cut;
+    latin1[1] = "Speech rate: 40.";
+    latin1[4] = "Voice: H\u00e9l\u00e8ne.";
+    const Case cases[] = {
+        {"cut short", "{\"verbosity\": \"brief\", \"sounds\": fa", cut},
+        // As an editor that is not UTF-8 saves it.
+        {"a Latin-1 byte",
+         "{\"verbosity\":\"brief\",\"lessons_done\":[\"01-board\"],\"speech_rate\":40,"
+         "\"voice\":\"H\xe9l\xe8ne\",\"zoom\":2}",
+         latin1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settings::path() + ".bad");
+        gt::write_file(settings::path(), c.text);
+        start();
+        open_options();
+        EXPECT_EQ(rows(), c.rows);
+        leave_options();
+        EXPECT_EQ(file()["verbosity"], "brief");
+        EXPECT_EQ(gt::read_file(settings::path() + ".bad"), c.text);
+        win->Destroy();
+        win = nullptr;
+        gt::pump(50);
+    }
+    const json kept = file();
+    EXPECT_EQ(kept["speech_rate"], 40);
+    EXPECT_EQ(kept["voice"], "H\u00e9l\u00e8ne");
+    EXPECT_EQ(kept["zoom"], 2);
+    EXPECT_EQ(kept["lessons_done"], json::parse(R"(["01-board"])"));
 }
 
 TEST_F(Options, AHalfWrongFileKeepsWhatItCanReadAndWhatItDoesNotKnow) {

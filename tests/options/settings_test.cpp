@@ -5,13 +5,21 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "numora/document.hpp"
+#include "savefile/json_file.hpp"
+#include "savefile/savefile.hpp"
 #include "settings/orca_voice.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,9 +41,16 @@ TEST(SettingsText, EachSettingItCannotReadKeepsItsDefault) {
     Settings half;
     half.voice.pitch = 100;  // beyond the range: brought back into it
     half.sound_volume = 0;
+    Settings brief;
+    brief.verbosity = Verbosity::brief;
+    Settings loud;
+    loud.sound_volume = 100;
+    loud.voice.rate = 100;
+    loud.voice.pitch = -100;
     const Case cases[] = {
         {"empty", "", Settings{}},
-        {"not JSON", "{\"verbosity\": \"brief\"", Settings{}},
+        // Cut short: what came before the cut is read all the same.
+        {"not JSON", "{\"verbosity\": \"brief\"", brief},
         {"not an object", "[\"brief\"]", Settings{}},
         {"every key",
          R"({"verbosity": "detailed", "speech_rate": -30, "speech_pitch": 40, "speech_volume": -100,
@@ -45,11 +60,92 @@ TEST(SettingsText, EachSettingItCannotReadKeepsItsDefault) {
          R"({"verbosity": "Loud", "speech_rate": "fast", "speech_pitch": 250, "speech_volume": 1.5,
              "voice": 7, "sounds": "no", "sound_volume": -20})",
          half},
+        // Read as signed, 2^64-1 would be -1, and the sounds silent.
+        {"past every integer",
+         R"({"sound_volume": 18446744073709551615, "speech_rate": 9223372036854775808,
+             "speech_pitch": -9223372036854775808})",
+         loud},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(settings::from_text(c.text), c.expected);
     }
+}
+
+// What a file holds that the reader could not take whole: each setting is
+// read on its own, so a fault costs that one alone.
+TEST(SettingsText, EachSettingIsReadOnItsOwnPastADamagedPart) {
+    Settings read;
+    read.verbosity = Verbosity::brief;
+    read.voice.rate = 40;
+    read.zoom = 2;
+    read.lessons_done = {"01-board", "02-runs"};
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string voice;
+    };
+    const Case cases[] = {
+        // As an editor that is not UTF-8 saves it: the name is read as Latin-1.
+        {"a Latin-1 byte",
+         "{\"verbosity\":\"brief\",\"lessons_done\":[\"01-board\",\"02-runs\"],\"speech_rate\":40,"
+         "\"voice\":\"H\xe9l\xe8ne\",\"zoom\":2}",
+         "H\u00e9l\u00e8ne"},
+        // Past the saved games' depth: the member is dropped, not followed
+        // into a stack overflow.
+        {"nested 200,000 deep",
+         "{\"verbosity\":\"brief\",\"x\":" + deep +
+             ",\"lessons_done\":[\"01-board\",\"02-runs\"],\"speech_rate\":40,\"zoom\":2}",
+         ""},
+        {"a broken member and a cut", R"({"verbosity": "brief", "speech_rate": 40, "voice": nope, "zoom": 2,
+             "lessons_done": ["01-board", "02-runs", 3, "02-ru)",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings expected = read;
+        expected.voice.name = c.voice;
+        EXPECT_EQ(settings::from_text(c.text), expected);
+    }
+}
+
+// Whatever was read, the text written is one the reader takes back whole:
+// within the size it reads and the depth it allows, the settings intact.
+TEST(SettingsText, AWriteNeverMakesAFileTheReaderRefuses) {
+    Settings s;
+    s.verbosity = Verbosity::brief;
+    s.voice.rate = 40;
+    s.lessons_done = {"01-board"};
+    const std::string settings = R"("verbosity": "brief", "speech_rate": 40, "lessons_done": ["01-board"])";
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        const char* name;
+        std::string previous;
+        bool kept;  // the unknown key is still there
+    };
+    const Case cases[] = {
+        // Pretty-printed, 10,000 deep grew to 200 MB.
+        {"nested 10,000 deep", "{" + settings + R"(, "x": )" + nested(10000) + "}", false},
+        {"nested within the reader's depth", "{" + settings + R"(, "x": )" + nested(60) + "}", false},
+        {"a text near the read limit",
+         "{" + settings + R"(, "x": ")" + std::string(savefile::max_file_bytes - 200, 'a') + "\"}", false},
+        {"a small key of another version", "{" + settings + R"(, "x": {"y": [1, 2]})" + "}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = settings::to_text(s, c.previous);
+        EXPECT_LE(text.size(), savefile::max_file_bytes);
+        EXPECT_FALSE(numora::nested_too_deep(text));
+        EXPECT_TRUE(savefile::read_members(text).whole);
+        EXPECT_EQ(settings::from_text(text), s);
+        EXPECT_EQ(json::parse(text).contains("x"), c.kept);
+    }
+    // Two thousand small keys are kept, every one.
+    std::string many = "{" + settings;
+    for (int i = 0; i < 2000; ++i) many += ", \"key" + std::to_string(i) + "\": " + std::to_string(i);
+    EXPECT_EQ(json::parse(settings::to_text(s, many + "}")).size(),
+              json::parse(settings::to_text(s)).size() + 2000);
 }
 
 TEST(SettingsText, WritingKeepsTheKeysItDoesNotKnowAndReadsBack) {
@@ -135,8 +231,9 @@ struct SettingsFile : testing::Test {
         std::filesystem::create_directories(file().parent_path());
         std::ofstream(file()) << text;
     }
-    std::string read() const {
-        std::ifstream in(file());
+    std::string read() const { return slurp(file()); }
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -155,13 +252,86 @@ TEST_F(SettingsFile, LivesInTheConfigFolderAndIsMadeOnFirstSave) {
     EXPECT_EQ(settings::current().verbosity, Verbosity::detailed);
 }
 
-TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndIsReplacedWhole) {
-    write("{\"verbosity\": \"brief\", \"sounds\": fal");
+TEST_F(SettingsFile, ABrokenFileIsKeptAsideAndWhatCouldBeReadIsWrittenBackAtOnce) {
+    const std::string broken = "{\"verbosity\": \"brief\", \"sounds\": fal";
+    write(broken);
     settings::reload();
-    EXPECT_EQ(settings::current(), Settings{});
+    Settings brief;
+    brief.verbosity = Verbosity::brief;
+    EXPECT_EQ(settings::current(), brief);
+    EXPECT_EQ(read(), settings::to_text(brief)) << "what could be read, written back whole";
+    EXPECT_EQ(slurp(file().string() + ".bad"), broken) << "the broken file, kept aside";
     settings::current().sounds = false;
     ASSERT_TRUE(settings::save());
     EXPECT_EQ(settings::from_text(read()).sounds, false);
+    EXPECT_EQ(settings::from_text(read()).verbosity, Verbosity::brief);
+    EXPECT_EQ(slurp(file().string() + ".bad"), broken);
+    // A file past the read limit cannot be read at all: kept aside whole.
+    const std::string huge =
+        "{\"verbosity\": \"detailed\", \"x\": \"" + std::string(savefile::max_file_bytes, 'a') + "\"}";
+    write(huge);
+    settings::reload();
+    EXPECT_EQ(settings::current(), Settings{});
+    EXPECT_EQ(slurp(file().string() + ".bad.1"), huge);
+    EXPECT_EQ(read(), settings::to_text(Settings{}));
+}
+
+// A player may keep the settings as a link to a file of their own (dotfiles
+// kept in one folder); any other link is neither read nor written through.
+TEST_F(SettingsFile, OnlyALinkToAFileOfThePlayersOwnIsFollowed) {
+    const fs::path elsewhere = home / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(file().parent_path());
+
+    const fs::path own = elsewhere / "settings.json";
+    std::ofstream(own) << R"({"verbosity": "detailed"})";
+    fs::create_symlink(own, file());
+    settings::reload();
+    EXPECT_EQ(settings::current().verbosity, Verbosity::detailed);
+    settings::current().zoom = 2;
+    ASSERT_TRUE(settings::save());
+    EXPECT_TRUE(fs::is_symlink(file())) << "the link stays";
+    EXPECT_EQ(settings::from_text(slurp(own)).zoom, 2) << "the file it names is written";
+
+    struct Case {
+        const char* name;
+        std::function<fs::path()> make;  // the link's target
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [&] {
+             const fs::path p = elsewhere / "fifo";
+             ::mkfifo(p.c_str(), 0600);
+             return p;
+         }},
+        {"a folder", [&] { return elsewhere; }},
+        {"nothing", [&] { return elsewhere / "missing"; }},
+        {"another user's file",
+         [&] {
+             const fs::path p = elsewhere / "theirs.json";
+             std::ofstream(p) << R"({"verbosity": "brief"})";
+             if (::chown(p.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "could not give the file away";
+             return p;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        const fs::path target = c.make();
+        fs::create_symlink(target, file());
+        const fs::file_status before = fs::symlink_status(target);
+        const std::string before_text = fs::is_regular_file(target) ? slurp(target) : "";
+        settings::reload();
+        EXPECT_EQ(settings::current(), Settings{}) << "not read through";
+        settings::current().zoom = 3;
+        EXPECT_FALSE(settings::save());
+        EXPECT_TRUE(fs::is_symlink(file()));
+        EXPECT_EQ(fs::symlink_status(target).type(), before.type());
+        if (fs::is_regular_file(target)) {
+            EXPECT_EQ(slurp(target), before_text);
+        }
+        if (target != elsewhere) fs::remove(target);
+    }
 }
 
 TEST_F(SettingsFile, AFileOfAnotherVersionKeepsItsOwnKeysOnSave) {

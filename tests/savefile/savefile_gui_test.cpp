@@ -28,6 +28,7 @@
 #include <wx/uiaction.h>
 
 #include "gui_test.hpp"
+#include "new_game_steps.hpp"
 #include "test_files.hpp"
 #include "read_only_mount.hpp"
 #include "numora/document.hpp"
@@ -153,10 +154,13 @@ struct SavedGames : testing::Test {
 
     // Opens a file dialog by a key press (start), answers it with answer and
     // any message box after it with Return, and waits for the handler to end.
-    Seen through_dialogs(const std::function<void()>& start, gt::Dialogs::Action answer) {
+    // With a game kept, the question before it is replaced is answered Yes
+    // first, and left out of what is seen.
+    Seen through_dialogs(const std::function<void()>& start, gt::Dialogs::Action answer, bool asked = false) {
         Seen seen;
         {
             gt::Dialogs dialogs;
+            if (asked) dialogs.then(gt::answer_yes());
             dialogs.then([&](wxDialog* d) {
                 if (auto* f = dynamic_cast<wxFileDialog*>(d)) seen.wildcard = f->GetWildcard();
                 answer(d);
@@ -173,7 +177,9 @@ struct SavedGames : testing::Test {
                 30000));
             gt::pump(100);
             for (const gt::ShownDialog& d : dialogs.shown) {
-                if (d.kind == "message") {
+                if (asked && &d == &dialogs.shown.front()) {
+                    EXPECT_EQ(d.message, "Replace your unfinished game? It will be lost.");
+                } else if (d.kind == "message") {
                     seen.boxes.push_back(d);
                 } else if (seen.files.empty() || seen.files.back().message != d.message) {
                     seen.files.push_back(d);
@@ -185,7 +191,8 @@ struct SavedGames : testing::Test {
     }
 
     Seen load(const std::string& path) {
-        return through_dialogs([this] { activate_load_game(win->items); }, pick(path));
+        const bool kept = gt::rows_of(win->items).front() == "Resume Game.";
+        return through_dialogs([this] { activate_load_game(win->items); }, pick(path), kept);
     }
     // The simulator waits for each key event to be handled, so the dialog
     // opens while Ctrl and S are still held down (S repeating into the file

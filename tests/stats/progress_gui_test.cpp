@@ -13,6 +13,7 @@
 #include "gui_test.hpp"
 #include "new_game_steps.hpp"
 #include "numora/deduce.hpp"
+#include "numora/document.hpp"
 #include "puzzle/new_game.hpp"
 #include "savefile/autosave.hpp"
 #include "shell/mywin.hpp"
@@ -135,19 +136,23 @@ TEST_F(Progress, TheDailyPuzzleIsTheSameAllDayAndNewTheNextAndResumeKeepsIt) {
     struct Run {
         stats::Date day;
         const char* heard;
+        bool asked;  // the kept game is another day's: replacing it is asked first
     };
     const Run runs[] = {
-        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium."},
-        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium."},
-        {{2026, 12, 16}, "Daily puzzle for Wednesday 16 December: 10x10, Medium."},
+        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium.", false},
+        {{2026, 12, 15}, "Daily puzzle for Tuesday 15 December: 10x10, Medium.", false},
+        {{2026, 12, 16}, "Daily puzzle for Wednesday 16 December: 10x10, Medium.", true},
     };
     std::vector<numora::Board> boards;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.heard);
         stats::today = [day = run.day] { return day; };
         open();
+        gt::Dialogs dialogs;
+        if (run.asked) dialogs.then(gt::answer_yes());
         choose("Daily Puzzle.");
         wait_for_board("Daily Puzzle.");
+        EXPECT_EQ(dialogs.shown.size(), run.asked ? 1u : 0u);
         ASSERT_FALSE(speech.lines.empty());
         EXPECT_EQ(speech.lines[0], run.heard);
         EXPECT_EQ(win->board->size(), 10u);
@@ -276,6 +281,57 @@ TEST_F(Progress, FinishingTheDailyPuzzleKeepsTheDayAndTheRowSaysTheStreak) {
     EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle. Done today, 3 days in a row.",
                              "Load Game.", "Statistics.", "Options.", "Exit."}));
     EXPECT_EQ(stats::load().daily_done, (std::vector<std::string>{"2026-12-13", "2026-12-14", "2026-12-15"}));
+}
+
+// A kept game whose "daily" is no date (a hand-edited file): the solve is
+// counted, and the record stays whole for the next look.
+TEST_F(Progress, AKeptGamesDailyThatIsNoDateNeverCostsTheRecord) {
+    stats::Stats before;
+    stats::add_solve(before, 5, "medium", {120, 0, 0});
+    ASSERT_TRUE(stats::save(before));
+    numora::Document kept;
+    kept.board = *five_by_five_solved();
+    kept.size = {5, 5};
+    kept.seconds = 60;
+    kept.level = "medium";
+    kept.daily = "someday";
+    ASSERT_TRUE(savefile::write_autosave(numora::to_json_text(kept)));
+    open();
+    gt::Dialogs dialogs;
+    dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
+    choose("Resume Game.");
+    ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0 && win->grid == nullptr; }))
+        << "the kept board, full and right, was not completed";
+    gt::pump(50);
+    EXPECT_EQ(speech.lines.back(), "Solved in 1 minute. A new best for 5x5 Medium.");
+    ASSERT_TRUE(gt::wait_until([&] { return win->items && win->items->IsShownOnScreen(); }));
+    gt::focus(win);
+    choose("Statistics.");
+    ASSERT_TRUE(gt::wait_until([&] { return win->items && win->items->GetName() == "Statistics."; }))
+        << "Statistics. did not open its list";
+    EXPECT_EQ(rows(), (Lines{"5x5 Medium: 2 solved, best 1 minute, average 1 minute.",
+                             "No daily puzzle done yet.", "Lessons done: 0 of 7."}));
+    EXPECT_FALSE(std::filesystem::exists(stats::path() + ".bad"));
+}
+
+// However long a kept game says it was played, T says it as it is.
+TEST_F(Progress, TSaysEvenAVeryLongTimeAsItIs) {
+    numora::Document kept;
+    kept.board = *five_by_five_solved();
+    for (numora::Column& column : kept.board)
+        for (numora::Cell& cell : column)
+            if (std::holds_alternative<numora::Number>(cell)) cell = numora::Number{0};
+    kept.size = {5, 5};
+    kept.seconds = 10000000000;  // in nanoseconds, past what a 64-bit count holds
+    ASSERT_TRUE(savefile::write_autosave(numora::to_json_text(kept)));
+    open();
+    choose("Resume Game.");
+    wait_for_board("Resume Game.");
+    EXPECT_EQ(say_time(), "2777777 hours and 46 minutes.");
+    wait_seconds(60);
+    EXPECT_EQ(say_time(), "2777777 hours and 47 minutes.");
+    escape_to_menu();
+    EXPECT_EQ(savefile::read_autosave().seconds, 10000000060);
 }
 
 TEST_F(Progress, ABrokenStatisticsFileIsKeptAsideAndTheRecordStartsAgainSilently) {

@@ -59,6 +59,17 @@ public:
     DocError kind;
 };
 
+// A saved game nests three deep, and the game's other files (settings,
+// statistics, lessons) a few more; anything far deeper is none of them. A
+// recursive parser, or a copy of what it made, must not be walked into a
+// stack overflow by it: every JSON text the game reads is measured first.
+inline constexpr int max_json_depth = 64;
+
+// True when text opens more than max_depth arrays and objects inside one
+// another (brackets within strings do not count). Linear, and never
+// recursive, whatever the text.
+bool nested_too_deep(std::string_view text, int max_depth = max_json_depth);
+
 // One line, ", " between elements and members, ": " after keys, keys in the
 // order board, difficulty, size (then candidates, cursor and the progress
 // keys, when there are any), null

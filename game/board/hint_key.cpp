@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // H: the next step a person would take from the board as it stands, with the
-// reason, or the square that is wrong.
+// reason, or the square that is wrong; pressed again on the same step, the
+// rest of a reason too long to say at once. Shift+H: only where to look.
 #include <wx/grid.h>
 
 #include <algorithm>
@@ -27,11 +28,40 @@ void Mywin::go_to(numora::Pos p) {
 
 namespace {
 
-numora::Number at(const numora::Board& b, numora::Pos p) { return std::get<numora::Number>(b[p[0]][p[1]]); }
+numora::Number at(const numora::Board& b, numora::Pos p) {
+    return std::get<numora::Number>(b[p[0]][p[1]]);
+}
+
+// The digits and candidates a hint was given on: H goes on with the same
+// step only while they stay as it left them.
+std::string state_of(const numora::Board& b, const board::Marks& marks) {
+    std::string s;
+    for (const auto& column : b)
+        for (const numora::Cell& c : column)
+            if (const auto* n = std::get_if<numora::Number>(&c)) s += std::to_string(*n) + ',';
+    for (const numora::Marked& m : marks.list())
+        s += std::to_string(m.at[0]) + ' ' + std::to_string(m.at[1]) + ' ' + std::to_string(m.digits) + ';';
+    return s;
+}
 
 }  // namespace
 
 void Mywin::hint(wxCommandEvent&) {
+    if (!hint_more.empty() && hint_more_on == state_of(*board, marks)) {
+        const std::string part = hint_more.front();
+        hint_more.erase(hint_more.begin());
+        speak(part);
+        return;
+    }
+    help(true);
+}
+
+void Mywin::nudge(wxCommandEvent&) {
+    help(false);
+}
+
+void Mywin::help(bool whole) {
+    hint_more.clear();
     const numora::Board* answer_board = solution();
     const auto empty = [&](const numora::Pos& p) { return at(*board, p) == 0; };
     const bool full = std::none_of(kak->entry_squares.begin(), kak->entry_squares.end(), empty);
@@ -67,22 +97,28 @@ void Mywin::hint(wxCommandEvent&) {
     if (const std::optional<numora::Step> step = numora::next_step(*board, marks.list())) {
         sound::play(sound::Earcon::hint);
         go_to(step->at);
-        if (step->placed) {
-            speak(board::explain(*step));
+        if (!whole) {
+            // Only where to look: nothing changes, and H then gives the step.
+            speak(board::nudge(*step));
             return;
         }
-        // A step that only rules out is written into the square's candidates,
-        // so the next H goes on from it instead of saying it again.
-        const board::Snapshot before = snapshot();
-        const numora::DigitSet had = marks.at(step->at);
-        const auto left = static_cast<numora::DigitSet>((had ? had : 0x1ff) & ~step->removed);
-        marks.set(step->at, left);
-        grid->Refresh();
-        // TRANSLATORS: {hint} is a hint that rules digits out, "Not 1 or 2:
-        // ..."; {digits} the candidates this square is left with, "3 4 5".
-        speak(fill(tr("{hint} Candidates {digits}."),
-                   {{"hint", board::explain(*step)}, {"digits", board::digits_text(left)}}));
-        record(before, step->at);
+        if (step->placed) {
+            hint_more = board::hint_parts(*step, 0);
+        } else {
+            // A step that only rules out is written into the square's
+            // candidates, so the next H goes on from it instead of saying it
+            // again.
+            const board::Snapshot before = snapshot();
+            const numora::DigitSet had = marks.at(step->at);
+            const auto left = static_cast<numora::DigitSet>((had ? had : 0x1ff) & ~step->removed);
+            marks.set(step->at, left);
+            grid->Refresh();
+            hint_more = board::hint_parts(*step, left);
+            record(before, step->at);
+        }
+        speak(hint_more.front());
+        hint_more.erase(hint_more.begin());
+        hint_more_on = state_of(*board, marks);
         return;
     }
     // Past what the ladder can reason out, the answer itself still helps.
@@ -90,10 +126,14 @@ void Mywin::hint(wxCommandEvent&) {
         if (empty(p)) {
             sound::play(sound::Earcon::hint);
             go_to(p);
-            // TRANSLATORS: a hint with no reason to give: {digit} is what this
-            // square must be.
-            speak(fill(tr("Must be {digit}: no simple rule gets there from here."),
-                       {{"digit", at(*answer_board, p)}}));
+            speak(whole
+                      // TRANSLATORS: a hint with no reason to give: {digit} is what this
+                      // square must be.
+                      ? fill(tr("Must be {digit}: no simple rule gets there from here."),
+                             {{"digit", at(*answer_board, p)}})
+                      // TRANSLATORS: Shift+H where no reasoning the game knows goes
+                      // on: this square is the one to fill.
+                      : tr("No simple rule gets there from here."));
             return;
         }
     speak(tr("The board is full: K finds what is wrong."));

@@ -19,7 +19,7 @@ using Handler = void (Mywin::*)(wxCommandEvent&);
 // undo, redo and the list of keys.
 enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
-    across, down, combos, mark, mark_all, check, hint,
+    across, down, combos, mark, mark_all, check, hint, nudge,
     cand1, cand2, cand3, cand4, cand5, cand6, cand7, cand8, cand9,
     undo, redo, keys, verbosity, position, zoom_in, zoom_out, zoom_fit, time,
 };
@@ -30,7 +30,7 @@ constexpr Handler kCommands[] = {
     &Mywin::customval, &Mywin::numb, &Mywin::backspace, static_cast<Handler>(&Mywin::gohome),
     &Mywin::nextsum,  &Mywin::prevsum,
     &Mywin::across,   &Mywin::down, &Mywin::combos,    &Mywin::mark,  &Mywin::mark_all,
-    &Mywin::check,    &Mywin::hint,
+    &Mywin::check,    &Mywin::hint,     &Mywin::nudge,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::candidate, &Mywin::candidate, &Mywin::candidate, &Mywin::candidate,
     &Mywin::undo,     &Mywin::redo, &Mywin::keys_help, &Mywin::verbosity, &Mywin::position,
@@ -41,7 +41,7 @@ constexpr Handler kCommands[] = {
 constexpr Cmd kBindOrder[] = {
     Cmd::goback, Cmd::save,  Cmd::one,   Cmd::two,       Cmd::three,     Cmd::four,  Cmd::five,  Cmd::six,
     Cmd::seven,  Cmd::eight, Cmd::nine,  Cmd::customval, Cmd::backspace, Cmd::numb,  Cmd::nsum,  Cmd::psum,
-    Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,
+    Cmd::across, Cmd::down,  Cmd::combos, Cmd::mark,     Cmd::mark_all,  Cmd::check, Cmd::hint,  Cmd::nudge,
     Cmd::cand1,  Cmd::cand2, Cmd::cand3, Cmd::cand4,     Cmd::cand5,     Cmd::cand6, Cmd::cand7, Cmd::cand8,
     Cmd::cand9,  Cmd::undo,  Cmd::redo,  Cmd::keys,  Cmd::verbosity, Cmd::position,
     Cmd::zoom_in, Cmd::zoom_out, Cmd::zoom_fit,
@@ -72,6 +72,7 @@ void Mywin::run_game(numora::Pos start) {
     keep_failure_told = false;
     if (!marks.fits(b.size())) marks.reset(b.size());
     history.clear();  // a new game, a load or a resume: nothing to take back
+    hint_more.clear();
     drop_panel();
     panel = new wxPanel(this);
     panel->SetBackgroundColour(look().background);
@@ -161,6 +162,8 @@ void Mywin::run_game(numora::Pos start) {
         {wxACCEL_CTRL, 'M', id(Cmd::mark_all)},
         {wxACCEL_NORMAL, 'K', id(Cmd::check)},
         {wxACCEL_NORMAL, 'H', id(Cmd::hint)},
+        // Shift+H: a nudge, where to look without the answer.
+        {wxACCEL_SHIFT, 'H', id(Cmd::nudge)},
         {wxACCEL_CTRL, '1', id(Cmd::cand1)},
         {wxACCEL_CTRL, '2', id(Cmd::cand2)},
         {wxACCEL_CTRL, '3', id(Cmd::cand3)},

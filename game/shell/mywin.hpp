@@ -128,6 +128,7 @@ public:
 
     // board/hint_key.cpp
     void hint(wxCommandEvent& event);
+    void nudge(wxCommandEvent& event);  // Shift+H: where to look, no digit
 
     // board/undo_keys.cpp: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
     void undo(wxCommandEvent& event);
@@ -199,6 +200,11 @@ private:
     const numora::Board* solution();
     numora::Pos cursor() const;
     void go_to(numora::Pos p);  // moves the cursor there and the square is heard
+    // board/hint_key.cpp: H (whole) and Shift+H; the parts of the last hint
+    // still to say, while the digits and candidates stay as hint_more_on.
+    void help(bool whole);
+    std::vector<std::string> hint_more;
+    std::string hint_more_on;
     // board/announce.cpp: moves the cursor as a jump, never an arrow's step.
     void jump_to(numora::Pos p);
     bool jumping = false;

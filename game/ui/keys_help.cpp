@@ -53,6 +53,8 @@ std::vector<std::string> board_key_rows() {
         N_("K: check the board."),
         // TRANSLATORS: F1's list; "H" is the key: keep it.
         N_("H: a hint."),
+        // TRANSLATORS: F1's list; "Shift+H" and "H" are keys: keep them.
+        N_("Shift+H: where to look next, without the answer; H then gives the hint."),
         // TRANSLATORS: F1's list; "Ctrl+Z" is the key: Ctrl named as the first row says, the Z kept.
         N_("Ctrl+Z: undo."),
         // TRANSLATORS: F1's list; "Ctrl+Y", "Ctrl+Shift+Z" are keys: Ctrl and Shift named as the first row

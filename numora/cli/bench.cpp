@@ -2,16 +2,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "commands.hpp"
-#include "timing.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 #include "numora/solver.hpp"
+#include "timing.hpp"
 
 #ifndef NUMORA_PUZZLES_FILE
 #define NUMORA_PUZZLES_FILE "tests/data/published.jsonl"
@@ -22,6 +23,7 @@ namespace cli {
 int bench(const Args& args, std::ostream& out) {
     std::optional<std::int64_t> given_seeds;
     std::string puzzles = NUMORA_PUZZLES_FILE;
+    bool own_puzzles = false;
     bool only_grade = false, only_levels = false, check = false, hints = false;
     std::int64_t count = 30;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -36,8 +38,10 @@ int bench(const Args& args, std::ostream& out) {
         } else if (args[i] == "--count" && i + 1 < args.size()) {
             count = parse_int(args[++i], "--count");
         } else if ((args[i] == "--seeds" || args[i] == "--puzzles") && i + 1 < args.size()) {
-            if (args[i] == "--seeds") given_seeds = parse_int(args[i + 1], "--seeds");
-            else puzzles = std::string(args[i + 1]);
+            if (args[i] == "--seeds")
+                given_seeds = parse_int(args[i + 1], "--seeds");
+            else
+                puzzles = std::string(args[i + 1]), own_puzzles = true;
             ++i;
         } else {
             throw UsageError("unknown option '" + std::string(args[i]) + "'");
@@ -52,7 +56,8 @@ int bench(const Args& args, std::ostream& out) {
     if (check) return bench_check(seeds, docs, out);
     if (hints) {
         if (count < 0) throw UsageError("--count must not be negative");
-        bench_hints(count, docs, out);
+        bench_hints(count, docs,
+                    own_puzzles ? std::filesystem::path(puzzles).filename().string() : "published", out);
         return 0;
     }
     // Either part alone when asked for; the generator sweep by level takes long.

@@ -62,8 +62,10 @@ int bench(const Args& args, std::ostream& out);
 void bench_grade(const std::vector<numora::Document>& puzzles, std::ostream& out);
 void bench_levels(std::int64_t seeds, std::ostream& out);
 int bench_check(std::int64_t seeds, const std::vector<numora::Document>& puzzles, std::ostream& out);
-// Every published puzzle and `count` generated ones per level and side (9,
-// 12, 20), played by H alone: how many finish, hints per puzzle, time per H.
-void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzles, std::ostream& out);
+// Every puzzle of the file (`label`: the published ones, or the file's name)
+// and `count` generated ones per level and side (9, 12, 20), played by H
+// alone: how many finish, hints per puzzle, time per H, steps at each level.
+void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzles, const std::string& label,
+                 std::ostream& out);
 
 }  // namespace cli

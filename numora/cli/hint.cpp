@@ -2,22 +2,25 @@
 // numora hint: the next step for a saved game, as the game's H finds it; and
 // bench --hints: whole puzzles played by H alone.
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <ostream>
 #include <string>
 
 #include "commands.hpp"
-#include "timing.hpp"
 #include "numora/deduce.hpp"
 #include "numora/hint_play.hpp"
 #include "numora/runs.hpp"
 #include "numora/solver.hpp"
+#include "timing.hpp"
 
 namespace cli {
 
 namespace {
 
-std::string where(numora::Pos p) { return numora::position_text(p[0], p[1]); }
+std::string where(numora::Pos p) {
+    return numora::position_text(p[0], p[1]);
+}
 
 std::string digits(numora::DigitSet set) {
     std::string s;
@@ -34,8 +37,8 @@ void print_step(const numora::Step& s, std::ostream& out) {
     out << "rules out: " << digits(s.removed) << '\n';
     out << "leaves: " << digits(s.left) << '\n';
     for (const numora::RunPart& p : s.runs) {
-        out << "run: " << (p.run.across ? "across " : "down ") << p.run.sum << " in " << p.run.length << " from "
-            << where(p.run.clue) << "; placed " << digits(p.used);
+        out << "run: " << (p.run.across ? "across " : "down ") << p.run.sum << " in " << p.run.length
+            << " from " << where(p.run.clue) << "; placed " << digits(p.used);
         if (!p.combos.empty()) {
             // As they are read out: the smallest digit in which two differ decides.
             std::vector<numora::DigitSet> sets = p.combos;
@@ -60,16 +63,25 @@ void print_step(const numora::Step& s, std::ostream& out) {
     if (s.technique == numora::Technique::area_sum) {
         const char* own = s.area_rows ? "across" : "down";
         const char* cross = s.area_rows ? "down" : "across";
-        out << "area: " << (s.area_rows ? "rows " : "columns ") << s.area_first + 1 << " to " << s.area_last + 1
-            << "; squares " << (s.area_outside ? "outside" : "inside") << "; " << own << " runs " << s.area_total
-            << "; " << cross << " runs " << (s.area_outside ? "through " : "inside ") << s.area_cross << "; placed "
-            << s.area_placed << '\n';
+        out << "area: " << (s.area_rows ? "rows " : "columns ") << s.area_first + 1 << " to "
+            << s.area_last + 1 << "; squares " << (s.area_outside ? "outside" : "inside") << "; " << own
+            << " runs " << s.area_total << "; " << cross << " runs "
+            << (s.area_outside ? "through " : "inside ") << s.area_cross << "; placed " << s.area_placed
+            << '\n';
     }
-    if (!s.values.empty()) {
-        out << "forces: ";
-        for (std::size_t i = 0; i < s.values.size(); ++i) out << (i ? " " : "") << s.values[i];
+    // A link that only narrows its square shows its digits joined by "/".
+    const auto sets = [&](const char* key, const std::vector<numora::DigitSet>& v) {
+        if (v.empty()) return;
+        out << key << ": ";
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            std::string d = digits(v[i]);
+            std::replace(d.begin(), d.end(), ' ', '/');
+            out << (i ? " " : "") << d;
+        }
         out << '\n';
-    }
+    };
+    sets("forces", s.values);
+    sets("takes", s.takes);
 }
 
 }  // namespace
@@ -109,6 +121,8 @@ namespace {
 struct Tally {
     int puzzles = 0, finished = 0, wrong = 0;
     std::vector<double> hints, ms, cpu;
+    std::array<std::vector<double>, 4> by_level;  // steps per puzzle at each level
+    std::vector<double> hard_or_expert;
     void add(const numora::HintPlay& p) {
         ++puzzles;
         finished += p.finished;
@@ -116,19 +130,28 @@ struct Tally {
         hints.push_back(p.hints);
         ms.insert(ms.end(), p.ms.begin(), p.ms.end());
         cpu.insert(cpu.end(), p.cpu.begin(), p.cpu.end());
+        for (std::size_t l = 0; l < by_level.size(); ++l) by_level[l].push_back(p.by_level[l]);
+        hard_or_expert.push_back(p.by_level[2] + p.by_level[3]);
     }
     std::string row(const std::string& group) const {
-        return line("%-23s %7d %8d %6d %6.0f %9.3f %9.3f %9.3f\n", group.c_str(), puzzles, finished, wrong,
-                    median(hints), median(ms), worst(ms), worst(cpu));
+        return line("%-23s %7d %8d %6d %6.0f %9.3f %9.3f %9.3f %6.0f %6.0f %6.0f %6.0f %6.0f\n",
+                    group.c_str(), puzzles, finished, wrong, median(hints), median(ms), worst(ms), worst(cpu),
+                    median(by_level[0]), median(by_level[1]), median(by_level[2]), median(by_level[3]),
+                    median(hard_or_expert));
     }
 };
 
 }  // namespace
 
-void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzles, std::ostream& out) {
-    out << "hints: puzzles played by H alone (hints per puzzle, median; ms per H, of wall clock, and of processor\n"
-           "for the worst)\n";
-    out << "group                   puzzles finished  wrong  hints    median     worst worst cpu\n";
+void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzles, const std::string& label,
+                 std::ostream& out) {
+    out << "hints: puzzles played by H alone (hints per puzzle, median; ms per H, of wall clock, and of "
+           "processor\n"
+           "for the worst; then the steps per puzzle at each level, median, and at hard or expert "
+           "together)\n";
+    out << "group                   puzzles finished  wrong  hints    median     worst worst cpu   easy "
+           "medium"
+           "   hard expert   h+e\n";
     Tally all, reasoned;
     for (const numora::Document& doc : puzzles) {
         const numora::HintPlay p = numora::play_by_hints(doc.board, cpu_ms);
@@ -139,14 +162,15 @@ void bench_hints(std::int64_t count, const std::vector<numora::Document>& puzzle
                 if (numora::is_number(c)) c = numora::Number{0};
         if (numora::grade(empty).level != numora::Level::guessing) reasoned.add(p);
     }
-    out << all.row("published") << reasoned.row("published, not guessing") << std::flush;
+    out << all.row(label) << reasoned.row(label + ", not guessing") << std::flush;
     // Every level a puzzle can be made at: all below guessing.
-    for (int l = 0; l < static_cast<int>(numora::Level::guessing); ++l) {
+    for (int l = 0; count > 0 && l < static_cast<int>(numora::Level::guessing); ++l) {
         const auto level = static_cast<numora::Level>(l);
         for (int n : {9, 12, 20}) {
             Tally t;
             for (std::int64_t s = 1; s <= count; ++s)
-                t.add(numora::play_by_hints(*numora::gen_seeded(n, static_cast<std::uint64_t>(s), level)->board, cpu_ms));
+                t.add(numora::play_by_hints(
+                    *numora::gen_seeded(n, static_cast<std::uint64_t>(s), level)->board, cpu_ms));
             out << t.row(std::string(numora::name_of(level)) + " " + std::to_string(n)) << std::flush;
         }
     }

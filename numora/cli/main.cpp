@@ -12,9 +12,12 @@ namespace {
 
 constexpr const char* usage =
     "usage: numora generate N [--seed S] [--count K] [--level easy|medium|hard|expert] | "
-    "numora solve [FILE] [--nodes N] | numora grade [FILE] [--work N] | numora runs FILE X Y | numora check FILE | numora hint FILE | "
-    "numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels] | numora bench --hints [--count N] | "
-    "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and side)";
+    "numora solve [FILE] [--nodes N] | numora grade [FILE] [--work N] [--without TECHNIQUE] | numora runs "
+    "FILE X Y | numora check FILE | numora hint FILE | "
+    "numora bench [--seeds K] [--puzzles FILE] [--grade] [--levels] | numora bench --hints [--count N] "
+    "[--puzzles FILE] | "
+    "numora bench --check [--seeds K] [--puzzles FILE] (times the game's check; K random boards a kind and "
+    "side)";
 
 }  // namespace
 

@@ -17,9 +17,11 @@ Level level_of(Technique t) {
             return Level::medium;
         case Technique::crossing_combinations:
         case Technique::subset:
+        case Technique::hidden_subset:
             return Level::hard;
         case Technique::area_sum:
         case Technique::chain:
+        case Technique::long_chain:
             return Level::expert;
     }
     return Level::guessing;
@@ -39,10 +41,14 @@ const char* name_of(Technique t) {
             return "crossing combinations";
         case Technique::subset:
             return "subset";
+        case Technique::hidden_subset:
+            return "hidden subset";
         case Technique::area_sum:
             return "area sum";
         case Technique::chain:
             return "chain";
+        case Technique::long_chain:
+            return "long chain";
     }
     return "?";
 }
@@ -63,8 +69,9 @@ const char* name_of(Level l) {
     return "?";
 }
 
-Grade grade(const Board& puzzle, std::uint64_t work_limit) {
+Grade grade(const Board& puzzle, std::uint64_t work_limit, unsigned without) {
     detail::Ladder ladder(detail::shape_of(puzzle));
+    ladder.without = without;
     Grade g;
     // Each step looks the board over again from its start, so the work grows
     // with the steps times the squares: walked a few steps at a time, the
@@ -113,8 +120,10 @@ std::optional<Step> next_step(const Board& board, const std::vector<Marked>& can
         const Pos& p = ladder.shape.cells[c];
         const Number v = std::get<Number>(board[p[0]][p[1]]);
         if (v < 0 || v > 9) return std::nullopt;
-        if (v) ladder.cand[c] = detail::digit_bit(static_cast<int>(v));
-        else index[p[0]][p[1]] = static_cast<int>(c);
+        if (v)
+            ladder.cand[c] = detail::digit_bit(static_cast<int>(v));
+        else
+            index[p[0]][p[1]] = static_cast<int>(c);
     }
     std::vector<char> pinned(ladder.shape.cells.size(), 0);
     for (const Marked& m : candidates) {
@@ -124,8 +133,10 @@ std::optional<Step> next_step(const Board& board, const std::vector<Marked>& can
         const int c = index[m.at[0]][m.at[1]];
         const detail::Mask digits = m.digits & detail::all_digits;
         if (c < 0 || !digits) continue;
-        if (detail::single(digits)) pinned[c] = 1;
-        else ladder.cand[c] = digits;
+        if (detail::single(digits))
+            pinned[c] = 1;
+        else
+            ladder.cand[c] = digits;
     }
     std::vector<Step> log;
     for (;;) {

@@ -22,7 +22,7 @@ using namespace detail;
 // (numora bench --levels).
 constexpr int refills_per_layout = 3;
 constexpr std::size_t tries_per_step[] = {6, 4, 4, 4};  // candidate changes judged by the ladder
-constexpr int stall_steps[] = {15, 25, 25, 25};          // steps without progress before a random change
+constexpr int stall_steps[] = {15, 25, 25, 25};         // steps without progress before a random change
 // Steps allowed per fill, per cell. Most fills that succeed do so within a
 // fraction of this; the rest wander far longer, and a fresh fill is cheaper.
 constexpr int steps_per_cell[] = {1, 1, 1, 1};
@@ -39,6 +39,11 @@ constexpr double placed_weight = 200;
 // share (one in ...) of the cells open, or this many.
 constexpr int expert_share = 8;
 constexpr int expert_open = 12;
+// An expert puzzle played step by step needs a hard or expert step for
+// every so many of its squares, up to a most: one that needs a single one is
+// an easier puzzle with one knot in it. Small boards have room for few.
+constexpr int squares_per_expert_step = 32;
+constexpr int expert_steps = 6;
 
 double unit(Rng& rng) {
     return static_cast<double>(rng() >> 11) * 0x1p-53;
@@ -51,6 +56,7 @@ public:
         // Steering judges thousands of candidate changes: chains with links
         // cost too much there, and puzzles that need none are still expert.
         ladder_.chain_links = 0;
+        ladder_.long_links = 0;
     }
 
     const Shape& shape() const { return ladder_.shape; }
@@ -66,7 +72,7 @@ public:
             int open = cells, best = cells + 1, since = 0;
             for (int step = 0; step < steps_per_cell[lv_] * cells; ++step) {
                 const Ladder::Outcome o = judge(open);
-                if (o.solved && (level_ == Level::easy || o.level == level_)) return true;
+                if (o.solved && (level_ == Level::easy || o.level == level_) && hard_enough()) return true;
                 // Too easy: unsettle a cell so the steering finds another way in.
                 // Stalled: a change at random gets the steering off a plateau.
                 if (open < best) best = open, since = 0;
@@ -104,10 +110,25 @@ private:
         const bool expert = level_ == Level::expert;
         Ladder::Outcome o = ladder_.close(expert ? Level::hard : level_);
         if (expert && !o.solved && !o.broken &&
-            ladder_.open_cells() <= std::max(expert_open, static_cast<int>(ladder_.cand.size()) / expert_share))
+            ladder_.open_cells() <=
+                std::max(expert_open, static_cast<int>(ladder_.cand.size()) / expert_share))
             o = ladder_.close(Level::expert);
         open = o.broken ? 1 << 20 : ladder_.open_cells();
         return o;
+    }
+
+    // Walked step by step as a hint gives them, from the clues alone.
+    bool hard_enough() {
+        if (level_ != Level::expert) return true;
+        Ladder walker(ladder_.shape);
+        walker.chain_links = 0;
+        walker.long_links = 0;
+        std::vector<Step> log;
+        walker.walk(Level::expert, log);
+        int hard = 0;
+        for (const Step& s : log) hard += s.level >= Level::hard;
+        const int cells = static_cast<int>(ladder_.shape.cells.size());
+        return hard >= std::clamp(cells / squares_per_expert_step, 1, expert_steps);
     }
 
     // Open cells first, then the candidates left over, so that of two

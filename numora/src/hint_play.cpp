@@ -8,7 +8,8 @@
 
 namespace numora {
 
-HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
+HintPlay play_by_hints(const Board& solution, double (*cpu_clock)(),
+                       std::vector<std::pair<Step, DigitSet>>* said) {
     using detail::all_digits;
     HintPlay out;
     Board board = solution;
@@ -34,19 +35,23 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
         const double c0 = cpu_clock ? cpu_clock() : 0;
         const auto t0 = std::chrono::steady_clock::now();
         const std::optional<Step> step = next_step(board, list);
-        out.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        out.ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (cpu_clock) out.cpu.push_back(cpu_clock() - c0);
         if (!step) break;
         ++out.hints;
+        ++out.by_level[static_cast<std::size_t>(step->level)];
         const Pos at = step->at;
         const Number want = answer(at);
         const bool sound = step->placed ? step->placed == want
-                                        : want >= 1 && want <= 9 && !(step->removed & detail::digit_bit(static_cast<int>(want)));
+                                        : want >= 1 && want <= 9 &&
+                                              !(step->removed & detail::digit_bit(static_cast<int>(want)));
         if (!sound) {
             ++out.wrong;
             break;
         }
         if (step->placed) {
+            if (said) said->push_back({*step, 0});
             ++out.placed;
             board[at[0]][at[1]] = Number{step->placed};
             const DigitSet bit = detail::digit_bit(step->placed);
@@ -59,6 +64,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
             const DigitSet was = m ? m : all_digits;
             m = static_cast<DigitSet>(was & ~step->removed);
             if (m == was) break;  // nothing changed: the next hint would be the same
+            if (said) said->push_back({*step, m});
         }
     }
     for (const Pos& p : squares) out.empty_left += std::get<Number>(board[p[0]][p[1]]) == 0;

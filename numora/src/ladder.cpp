@@ -1,93 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ladder.hpp"
-
 #include <algorithm>
 #include <numeric>
+
+#include "ladder_steps.hpp"
 
 namespace numora::detail {
 
 namespace {
 
-bool valid_digit(long long d) {
-    return d >= 1 && d <= 9;
-}
-
-// The digits of the run's combinations that hold every digit placed in it.
-Mask live_union(const SumEntry& e, Mask used) {
-    Mask m = 0;
-    for (int j = 0; j < e.count; ++j)
-        if ((e.sets[j] & used) == used) m |= e.sets[j];
-    return m;
-}
-
-void live_sets(const SumEntry& e, Mask used, std::vector<DigitSet>& out) {
-    for (int j = 0; j < e.count; ++j)
-        if ((e.sets[j] & used) == used) out.push_back(e.sets[j]);
-}
-
 constexpr Technique medium_techniques[] = {Technique::remaining_sum, Technique::only_square,
                                            Technique::pair_sum};
-constexpr Technique hard_techniques[] = {Technique::crossing_combinations, Technique::subset};
-
-// A chain longer than this no longer fits in two spoken sentences.
-constexpr int longest_chain = 3;
-static_assert(longest_chain >= 0);
+constexpr Technique hard_techniques[] = {Technique::crossing_combinations, Technique::subset,
+                                         Technique::hidden_subset};
 
 // Sets larger than this share of a run are seldom seen by eye and add little.
 constexpr int largest_subset = 4;
 
 }  // namespace
-
-// Applies at once, records nothing.
-struct Ladder::FastEmit {
-    Ladder& l;
-    Technique tech = Technique::run_combinations;
-    bool changed = false;
-
-    template <class Why>
-    bool operator()(int cell, Mask keep, const Why&) {
-        if (l.cand[cell] & ~keep) {
-            l.restrict(cell, keep);
-            changed = true;
-        }
-        return !l.broken_;
-    }
-};
-
-// Records each change as a step, then applies it alone: the next easy pass
-// passes placed digits on, as a person would.
-struct Ladder::LogEmit {
-    Ladder& l;
-    std::vector<Step>& log;
-    std::size_t limit;
-    Technique tech = Technique::run_combinations;
-    bool changed = false;
-
-    template <class Why>
-    bool operator()(int cell, Mask keep, const Why& why) {
-        const Mask before = l.cand[cell];
-        const Mask removed = before & ~keep;
-        if (!removed) return true;
-        if (single(before) || !(before & keep)) {
-            // A placed digit ruled out, or a square left with nothing.
-            l.broken_ = true;
-            return false;
-        }
-        Step s;
-        s.technique = tech;
-        s.level = level_of(tech);
-        s.at = l.shape.cells[cell];
-        s.removed = removed;
-        s.left = before & keep;
-        if (single(s.left)) s.placed = only_digit(s.left);
-        why(s);
-        log.push_back(std::move(s));
-        l.cand[cell] = before & keep;
-        if (single(l.cand[cell])) --l.open_;
-        changed = true;
-        return !(limit && log.size() >= limit);
-    }
-};
 
 Ladder::Ladder(Shape s) : shape(std::move(s)) {
     const int runs = static_cast<int>(shape.runs.size());
@@ -441,297 +370,37 @@ bool Ladder::hard(int r, const View& v, Emit& emit, Technique t) {
                 if (!go) return true;
             }
         }
-    }
-    return emit.changed;
-}
-
-// Area sums on the block of lines a..b: rows (their across runs) or columns
-// (their down runs). Every square of the block is on one of its own runs, so
-// those make the block's total. The runs the other way that cross the block
-// make that total plus the squares sticking out of it (`outside`); those
-// wholly inside make it less the squares on the others (not `outside`).
-template <class Emit>
-bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
-    const int k = rows ? 1 : 0;    // the coordinate that names the lines
-    const int dir = rows ? 1 : 0;  // the runs the other way: down ones for rows
-    for (int v = a; v <= b; ++v)
-        if (!whole_line_[k][v]) return false;
-    emit.tech = Technique::area_sum;
-    emit.changed = false;
-    long long own = 0, cross = 0, placed = 0;
-    int unknown[2], n = 0;
-    const auto take = [&](int c) {
-        if (single(cand[c])) {
-            placed += only_digit(cand[c]);
-            return true;
-        }
-        if (n == 2) return false;
-        unknown[n++] = c;
-        return true;
-    };
-    ++stamp_;
-    for (int v = a; v <= b; ++v)
-        for (int c : on_line_[k][v]) {
-            const int mine = shape.runs_of[c][1 - dir], r = shape.runs_of[c][dir];
-            if (mark_[mine] != stamp_) {
-                mark_[mine] = stamp_;
-                own += shape.runs[mine].sum;
-            }
-            const bool inside = low_[r] >= a && high_[r] <= b;
-            if (mark_[r] != stamp_) {
-                mark_[r] = stamp_;
-                // Outside: every crossing run counts, and only those leaving
-                // have squares out. Inside: only those wholly inside count.
-                if (outside || inside) cross += shape.runs[r].sum;
-                if (outside && !inside) {
-                    const Run& run = shape.runs[r];
-                    for (int i = 0; i < run.len; ++i) {
-                        const int x = shape.run_cells[run.start + i];
-                        const int at = shape.cells[x][k];
-                        if ((at < a || at > b) && !take(x)) return false;
-                    }
+    } else if (t == Technique::hidden_subset) {
+        if (v.k < 3) return false;
+        // Digits every combination holds must go somewhere in the run: when
+        // only as many squares can take a set of them, those squares take
+        // nothing else.
+        const SumEntry& e = combos(run.sum, run.len);
+        Mask must = all_digits;
+        bool any = false;
+        for (int j = 0; j < e.count; ++j)
+            if ((e.sets[j] & v.used) == v.used) must &= e.sets[j], any = true;
+        if (!any) return false;
+        must &= ~v.used;
+        const int top = std::min(largest_subset, v.k - 1);
+        for (int size = 2; size <= top; ++size)
+            for (Mask set = must; set; set = (set - 1) & must) {
+                if (count(set) != size) continue;
+                int where[max_len], n = 0;
+                Mask reached = 0;
+                for (int i = 0; i < v.k; ++i)
+                    if (cand[v.open[i]] & set) where[n++] = v.open[i], reached |= cand[v.open[i]] & set;
+                // A digit with nowhere to go is a contradiction, told elsewhere.
+                if (n != size || reached != set) continue;
+                for (int i = 0; i < n; ++i) {
+                    const bool go = emit(where[i], set, [&](Step& s) {
+                        s.runs.push_back(part(r, v));
+                        s.digits = set;
+                        for (int j = 0; j < n; ++j) s.squares.push_back(shape.cells[where[j]]);
+                    });
+                    if (!go) return true;
                 }
             }
-            if (!outside && !inside && !take(c)) return false;
-        }
-    if (n == 0) return false;
-    const long long rest = (outside ? cross - own : own - cross) - placed;
-    const auto why = [&](Step& s, int cell, int other) {
-        // The square's run the other way: the one that leaves the block.
-        s.runs.push_back(part(shape.runs_of[cell][dir], view(shape.runs_of[cell][dir])));
-        s.area_rows = rows;
-        s.area_first = a;
-        s.area_last = b;
-        s.area_outside = outside;
-        s.area_total = static_cast<int>(own);
-        s.area_cross = static_cast<int>(cross);
-        s.area_placed = static_cast<int>(placed);
-        s.rest_sum = static_cast<int>(rest);
-        s.rest_length = n;
-        if (other >= 0) s.squares.push_back(shape.cells[other]);
-    };
-    if (n == 1) {
-        const Mask keep = valid_digit(rest) ? digit_bit(static_cast<int>(rest)) : 0;
-        emit(unknown[0], keep, [&](Step& s) { why(s, unknown[0], -1); });
-        return emit.changed;
-    }
-    const auto& r0 = shape.runs_of[unknown[0]];
-    const auto& r1 = shape.runs_of[unknown[1]];
-    const bool shared = r0[0] == r1[0] || r0[1] == r1[1];
-    for (int i = 0; i < 2; ++i) {
-        const int x = unknown[i], y = unknown[1 - i];
-        Mask keep = 0;
-        for (Mask m = cand[x]; m; m &= m - 1) {
-            const int d = only_digit(m & -m);
-            const long long p = rest - d;
-            if (valid_digit(p) && (cand[y] & digit_bit(static_cast<int>(p))) && !(shared && p == d))
-                keep |= digit_bit(d);
-        }
-        if (!emit(x, keep, [&](Step& s) { why(s, x, y); })) break;
-    }
-    return emit.changed;
-}
-
-// Finds the blocks worth a look by one sweep per first line: as the block
-// grows a line at a time, it keeps count of the open squares sticking out
-// and of those inside on runs that leave, and looks closer only where one or
-// two are left; smallest blocks first.
-template <class Emit>
-bool Ladder::area(Emit& emit, bool first_only) {
-    const int runs = static_cast<int>(shape.runs.size());
-    std::vector<int> open(runs, 0), inner(runs, 0), seen(runs, -1);
-    if (mark_.size() != shape.runs.size()) mark_.assign(shape.runs.size(), 0);
-    for (int r = 0; r < runs; ++r) {
-        const Run& run = shape.runs[r];
-        for (int i = 0; i < run.len; ++i) open[r] += !single(cand[shape.run_cells[run.start + i]]);
-    }
-    struct Block {
-        int size, a;
-        bool rows, outside;
-    };
-    std::vector<Block> blocks;
-    for (bool rows : {true, false}) {
-        const int k = rows ? 1 : 0, dir = rows ? 1 : 0;  // the cross runs: down for rows
-        for (int a = 0; a < lines_; ++a) {
-            int out = 0, in = 0;
-            const int sweep = (rows ? 0 : lines_) + a;
-            for (int b = a; b < lines_ && whole_line_[k][b]; ++b) {
-                for (int c : on_line_[k][b]) {
-                    const int r = shape.runs_of[c][dir];
-                    const int o = !single(cand[c]);
-                    if (seen[r] != sweep) {
-                        seen[r] = sweep;
-                        inner[r] = 0;
-                        out += open[r] - o;
-                    } else {
-                        out -= o;
-                    }
-                    inner[r] += o;
-                    in += o;
-                    if (high_[r] == b && low_[r] >= a) in -= inner[r];
-                }
-                if (out >= 1 && out <= 2) blocks.push_back({b - a + 1, a, rows, true});
-                if (in >= 1 && in <= 2) blocks.push_back({b - a + 1, a, rows, false});
-            }
-        }
-    }
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& x, const Block& y) { return x.size < y.size; });
-    bool changed = false;
-    for (const Block& bl : blocks) {
-        if (area_block(bl.rows, bl.a, bl.a + bl.size - 1, bl.outside, emit)) changed = true;
-        if (broken_ || (changed && first_only)) return changed;
-    }
-    return changed;
-}
-
-bool Ladder::fill_run(int r, const std::vector<Mask>& cm, Mask* out) const {
-    const Run& run = shape.runs[r];
-    int open[max_len], index[max_len], k = 0;
-    Mask used = 0;
-    for (int i = 0; i < run.len; ++i) {
-        const int c = shape.run_cells[run.start + i];
-        const Mask m = cm[c];
-        if (!m) return false;
-        if (single(m)) {
-            if (used & m) return false;
-            used |= m;
-            out[i] = m;
-        } else {
-            open[k] = c;
-            index[k++] = i;
-            out[i] = 0;
-        }
-    }
-    const SumEntry& e = combos(run.sum, run.len);
-    std::array<std::uint8_t, 512> target{}, f{}, g{};
-    Mask reach = 0;
-    bool any = false;
-    for (int j = 0; j < e.count; ++j)
-        if ((e.sets[j] & used) == used) {
-            const Mask rest = e.sets[j] & ~used;
-            target[rest] = 1;
-            reach |= rest;
-            any = true;
-        }
-    if (!any) return false;
-    if (k == 0) return true;
-    // Ways of filling the first i open squares with the digits of `mask`,
-    // then back from the digit sets a combination leaves.
-    f[0] = 1;
-    for (unsigned mask = 0; mask < 512; ++mask) {
-        if (!f[mask] || (mask & ~reach)) continue;
-        const int i = count(static_cast<Mask>(mask));
-        if (i >= k) continue;
-        for (Mask d = cm[open[i]] & reach & ~mask; d; d &= d - 1) f[mask | (d & -d)] = 1;
-    }
-    for (int mask = 511; mask >= 0; --mask) {
-        if (!f[mask]) continue;
-        const int i = count(static_cast<Mask>(mask));
-        if (i == k) {
-            g[mask] = target[mask];
-            continue;
-        }
-        for (Mask d = cm[open[i]] & reach & ~mask; d; d &= d - 1) {
-            const Mask bit = d & -d;
-            if (g[mask | bit]) {
-                g[mask] = 1;
-                out[index[i]] |= bit;
-            }
-        }
-    }
-    return g[0];
-}
-
-// Only the runs of the square just supposed can change: every other run
-// forces what it forced before, so its links come down from the caller
-// (`pending`). Each set of links is tried once, in the order found.
-bool Ladder::refute(int cell, int links, const Link* pending, int pending_count, std::vector<Link>& path,
-                    int& fails) {
-    constexpr int most = 2 * max_len * (longest_chain + 1);
-    Link next[most];
-    int n = 0;
-    for (int i = 0; i < pending_count; ++i)
-        if (!single(trial_[pending[i].cell])) next[n++] = pending[i];
-    Mask out[max_len];
-    for (int r : shape.runs_of[cell]) {
-        if (r < 0) continue;
-        if (!fill_run(r, trial_, out)) {
-            fails = r;
-            return true;
-        }
-        if (!links) continue;
-        const Run& run = shape.runs[r];
-        for (int j = 0; j < run.len && n < most; ++j) {
-            const int c = shape.run_cells[run.start + j];
-            if (single(trial_[c]) || !single(out[j])) continue;
-            bool seen = false;
-            for (int i = 0; i < n && !seen; ++i) seen = next[i].cell == c;
-            if (!seen) next[n++] = {c, only_digit(out[j]), r};
-        }
-    }
-    for (int i = 0; links && i < n; ++i) {
-        const Link& l = next[i];
-        const Mask was = trial_[l.cell];
-        trial_[l.cell] = digit_bit(l.digit);
-        path.push_back(l);
-        const bool found = refute(l.cell, links - 1, next + i + 1, n - i - 1, path, fails);
-        trial_[l.cell] = was;
-        if (found) return true;
-        path.pop_back();
-    }
-    return false;
-}
-
-template <class Emit>
-bool Ladder::chains(int links, Emit& emit, bool first_only) {
-    emit.tech = Technique::chain;
-    emit.changed = false;
-    if (links == 0) {
-        // No link: the square's own run cannot be made with the digit, which
-        // one look at each run tells for all its squares and digits at once.
-        Mask out[max_len];
-        for (int c : order_) {
-            for (int r : shape.runs_of[c]) {
-                if (r < 0 || single(cand[c])) continue;
-                if (!fill_run(r, cand, out)) {
-                    emit(c, 0, [](Step&) {});
-                    return true;
-                }
-                const Run& run = shape.runs[r];
-                const int i = static_cast<int>(
-                    std::find(shape.run_cells.begin() + run.start, shape.run_cells.begin() + run.start + run.len, c) -
-                    (shape.run_cells.begin() + run.start));
-                const bool go = emit(c, out[i], [&](Step& s) { s.runs.push_back(part(r, view(r))); });
-                if (!go || broken_) return true;
-                if (first_only && emit.changed) return true;
-            }
-        }
-        return emit.changed;
-    }
-    trial_ = cand;
-    std::vector<Link> path;
-    for (int c : order_) {
-        for (Mask m = cand[c]; m && !single(cand[c]); m &= m - 1) {
-            const Mask bit = m & -m;
-            if (!(cand[c] & bit)) continue;
-            trial_[c] = bit;
-            path.clear();
-            int fails = -1;
-            const bool found = refute(c, links, nullptr, 0, path, fails);
-            trial_[c] = cand[c];
-            if (!found) continue;
-            const bool go = emit(c, static_cast<Mask>(all_digits & ~bit), [&](Step& s) {
-                for (const Link& l : path) {
-                    s.runs.push_back(part(l.run, view(l.run)));
-                    s.squares.push_back(shape.cells[l.cell]);
-                    s.values.push_back(l.digit);
-                }
-                s.runs.push_back(part(fails, view(fails)));
-            });
-            trial_[c] = cand[c];
-            if (!go || broken_) return true;
-            if (first_only) return true;
-        }
     }
     return emit.changed;
 }
@@ -772,7 +441,7 @@ Ladder::Outcome Ladder::close(Level top) {
             queued_[0][r] = 0;
             const View v = view(r);
             for (Technique t : medium_techniques)
-                if (medium(r, v, emit, t)) out.level = std::max(out.level, Level::medium);
+                if (uses(t) && medium(r, v, emit, t)) out.level = std::max(out.level, Level::medium);
             drain();
             continue;
         }
@@ -783,14 +452,14 @@ Ladder::Outcome Ladder::close(Level top) {
             queued_[1][r] = 0;
             const View v = view(r);
             for (Technique t : hard_techniques)
-                if (hard(r, v, emit, t)) out.level = std::max(out.level, Level::hard);
+                if (uses(t) && hard(r, v, emit, t)) out.level = std::max(out.level, Level::hard);
             drain();
             continue;
         }
         if (top < Level::expert) break;
         // A run that cannot be made with a digit in a square: the chain with
         // no link, run by run as the others.
-        if (!queue_[2].empty()) {
+        if (!queue_[2].empty() && uses(Technique::chain)) {
             const int r = queue_[2].back();
             queue_[2].pop_back();
             queued_[2][r] = 0;
@@ -812,9 +481,13 @@ Ladder::Outcome Ladder::close(Level top) {
         }
         // Area sums and longer chains look at the whole board: only once the
         // others are dry.
-        bool changed = area(emit, false);
-        for (int links = 1; !changed && !broken_ && links <= std::min(chain_links, longest_chain); ++links)
+        bool changed = uses(Technique::area_sum) && area(emit, false);
+        for (int links = 1;
+             uses(Technique::chain) && !changed && !broken_ && links <= std::min(chain_links, short_chain);
+             ++links)
             changed = chains(links, emit, false);
+        if (!changed && !broken_ && long_links > 0 && uses(Technique::long_chain))
+            changed = long_chains(emit);
         if (!changed) break;
         out.level = Level::expert;
         drain();
@@ -839,7 +512,7 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         bool changed = false;
         if (top >= Level::medium)
             for (Technique t : medium_techniques) {
-                for (int r = 0; r < runs && !changed; ++r) changed = medium(r, view(r), emit, t);
+                for (int r = 0; uses(t) && r < runs && !changed; ++r) changed = medium(r, view(r), emit, t);
                 if (changed) break;
             }
         if (changed) {
@@ -848,7 +521,7 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         }
         if (top >= Level::hard)
             for (Technique t : hard_techniques) {
-                for (int r = 0; r < runs && !changed; ++r) changed = hard(r, view(r), emit, t);
+                for (int r = 0; uses(t) && r < runs && !changed; ++r) changed = hard(r, view(r), emit, t);
                 if (changed) break;
             }
         if (changed) {
@@ -857,9 +530,13 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         }
         // The shortest chain first: a longer one is harder to follow.
         if (top >= Level::expert) {
-            changed = area(emit, true);
-            for (int links = 0; !changed && !stopped() && links <= std::min(chain_links, longest_chain); ++links)
+            changed = uses(Technique::area_sum) && area(emit, true);
+            for (int links = 0; uses(Technique::chain) && !changed && !stopped() &&
+                                links <= std::min(chain_links, short_chain);
+                 ++links)
                 changed = chains(links, emit, true);
+            if (!changed && !stopped() && long_links > 0 && uses(Technique::long_chain))
+                changed = long_chains(emit);
         }
         if (!changed) break;
         out.level = Level::expert;

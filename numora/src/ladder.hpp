@@ -21,9 +21,17 @@ public:
 
     Shape shape;             // sums may change between runs (the generator steers them)
     std::vector<Mask> cand;  // candidates per cell; one left means placed
-    // The longest chain the expert techniques follow, in links (forced
-    // squares between the supposition and the run that cannot be made).
+    // The longest chain the expert techniques follow square by square, in
+    // links (forced squares between the supposition and the run that cannot
+    // be made); at most short_chain.
     int chain_links = 3;
+    static constexpr int short_chain = 3;
+    // The longest chain found by following everything the supposition forces
+    // at once, in links; 0 leaves long chains out.
+    int long_links = 16;
+    // Techniques left out, a bit each (1 << Technique), to measure what
+    // each one adds.
+    unsigned without = 0;
 
     struct Outcome {
         Level level = Level::easy;  // the hardest technique that changed anything
@@ -63,10 +71,11 @@ private:
     std::array<std::vector<char>, 2> whole_line_;
     std::array<std::vector<std::vector<int>>, 2> on_line_;  // the squares on each line
     int lines_ = 0;
-    std::vector<int> mark_;  // runs met in the block being summed, by stamp_
+    std::vector<int> mark_;                   // runs met in the block being summed, by stamp_
+    std::vector<int> area_own_, area_cross_;  // ... and the runs each way it adds up
     int stamp_ = 0;
     std::vector<Mask> trial_;  // chains: the candidates under the supposition
-    std::vector<int> order_;  // cells in reading order: row by row, left to right
+    std::vector<int> order_;   // cells in reading order: row by row, left to right
     std::vector<int> queue_[3], stack_;
     std::vector<char> queued_[3];
     int queues_ = 2;  // how many of them close() keeps
@@ -99,6 +108,13 @@ private:
     // Chains of exactly `links` links, for every square and digit.
     template <class Emit>
     bool chains(int links, Emit& emit, bool first_only);
+    // Long chains: for every square and digit, all that the supposition
+    // forces, followed at once; the step is the supposition whose run that
+    // cannot be made rests on the fewest links. Links that only narrow a
+    // square come in when forced squares alone find nothing.
+    template <class Emit>
+    bool long_chains(Emit& emit);
+    bool uses(Technique t) const { return !(without >> static_cast<unsigned>(t) & 1); }
 
     // The digits each open square of the run can take in some way of making
     // the run from `cm` (out[i] for the run's i-th square; placed squares
@@ -109,8 +125,32 @@ private:
     };
     // Searches from the supposition in trial_, `cell` the square supposed
     // last, for a run that cannot be made after at most `links` more forced
-    // squares; the chain found is in `path` and the run that fails in `fails`.
-    bool refute(int cell, int links, const Link* pending, int pending_count, std::vector<Link>& path, int& fails);
+    // squares; the chain found is in `path` and the run that fails in `fails`,
+    // with what its squares could take then in `takes_`.
+    bool refute(int cell, int links, const Link* pending, int pending_count, std::vector<Link>& path,
+                int& fails);
+    std::vector<Mask> takes_;
+    void take_run(int run, const std::vector<Mask>& cm);
+
+    // A long chain's links: a run leaving a square these digits, resting on
+    // earlier links (`deps`, -1 the supposition) in `link_deps_`.
+    struct Forced {
+        int cell, run;
+        Mask digits;
+        int deps, dep_count;
+    };
+    std::vector<Forced> forced_;
+    std::vector<int> link_deps_;
+    std::vector<int> latest_;  // per cell: its last link, -1 supposed, -2 none
+    std::vector<int> touched_, wave_, next_wave_, run_stamp_;
+    int wave_mark_ = 0;
+    // Follows the supposition of `bit` in `cell` wave by wave, for at most
+    // `bound` waves; on a run that cannot be made, the links it rests on, in
+    // the order found, go to `slice` and the run to `fails`.
+    bool follow(int cell, Mask bit, bool narrow, int bound, std::vector<Forced>& slice, int& fails);
+    // Whether the links, in order, each still follow from the supposition and
+    // the links kept before them, and leave `fails` no way.
+    bool still_holds(int cell, Mask bit, const std::vector<Forced>& links, int fails);
 };
 
 }  // namespace numora::detail

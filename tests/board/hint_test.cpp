@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../numora/published.hpp"
+#include "board/hint_words.hpp"
 #include "entry_fixture.hpp"
 #include "numora/document.hpp"
 
@@ -26,13 +27,23 @@ numora::BoardPtr hint_repeats() {
     return std::make_shared<numora::Board>(numora::parse_document(s.str()).board);
 }
 
-// The twentieth published puzzle (12 x 12) played up to its first step that
-// needs an area sum, with the candidates the easier steps left marked.
-numora::Document expert_hint() {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+numora::Document saved(const char* name) {
+    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/" + name);
     std::ostringstream s;
     s << f.rdbuf();
     return numora::parse_document(s.str());
+}
+
+// The twentieth published puzzle (12 x 12) played up to its first step that
+// needs an area sum, with the candidates the easier steps left marked.
+numora::Document expert_hint() {
+    return saved("expert-hint.numora");
+}
+
+// A published 12 x 12 puzzle played by the hints up to a chain of three
+// links that leaves 4 8, "candidates 7 8", only 7.
+numora::Document chain_hint() {
+    return saved("chain-hint.numora");
 }
 
 // What an empty square's announcement adds for these candidates.
@@ -53,13 +64,14 @@ struct Hints : BoardScreen {
     // H until the board is solved, `hints` pressed so far and at most `most`
     // in all, typing each digit a hint names (counted in `placed`): each hint
     // a step, never the same one twice in a row, never a wrong square or a
-    // guess; the game ends with the congratulation.
+    // guess, each said in parts of at most 30 words, H again saying the next
+    // part where one ends so; the game ends with the congratulation.
     void h_to_the_end(int hints, int most, int& placed) {
         gt::Dialogs dialogs;
         dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
         Lines last;
         while (win->grid && hints < most) {
-            const Lines heard = after('H');
+            Lines heard = after('H');
             ++hints;
             ASSERT_EQ(heard.size(), 2u) << "after " << hints << " hints";
             ASSERT_NE(heard, last) << "said twice in a row of the same square: " << heard[1];
@@ -67,12 +79,21 @@ struct Hints : BoardScreen {
                          heard[1].find("no simple rule") != std::string::npos)
                 << heard[1];
             last = heard;
-            if (heard[1].starts_with("Must be ")) {
-                press(heard[1][8]);
+            const std::string first = heard[1];
+            for (std::string part = first; part.find(" H again for ") != std::string::npos;) {
+                const Lines more = after('H');
+                ASSERT_EQ(more.size(), 1u) << "the rest of: " << first;
+                part = more[0];
+                EXPECT_LE(board::word_count(part), board::hint_words_most) << part;
+            }
+            EXPECT_LE(board::word_count(first), board::hint_words_most) << first;
+            if (first.starts_with("Must be ")) {
+                press(first[8]);
                 ++placed;
             }
         }
-        ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); })) << "no congratulation after " << hints;
+        ASSERT_TRUE(gt::wait_until([&] { return !dialogs.shown.empty(); }))
+            << "no congratulation after " << hints;
         EXPECT_EQ(dialogs.shown.front().message, "You completed the board! What a genius!");
     }
 };
@@ -81,8 +102,9 @@ TEST_F(Hints, HAndTheDigitsItNamesFinishTheGameWhereItOnceRepeated) {
     open(hint_repeats());
     win->kak->board = std::make_shared<numora::Board>(*win->board);  // as a loaded game has it
     // The step that used to come back each time now goes into the candidates.
-    EXPECT_EQ(after('H'), (Lines{"2 2, entry square: 0",
-                                 "Not 5: no combination of across 10 in 2 has 5. Candidates 1 2 3 4 6 7 8 9."}));
+    EXPECT_EQ(after('H'),
+              (Lines{"2 2, entry square: 0",
+                     "Not 5: no combination of across 10 in 2 has 5. Candidates 1 2 3 4 6 7 8 9."}));
     EXPECT_EQ(win->marks.at({1, 1}), 0b111101111);
     // One step to take back, and the square is heard with what it had.
     EXPECT_EQ(after('Z', wxMOD_CONTROL), (Lines{"Undone.", "2 2, entry square: 0"}));
@@ -91,7 +113,8 @@ TEST_F(Hints, HAndTheDigitsItNamesFinishTheGameWhereItOnceRepeated) {
     const Lines second = after('H');
     ASSERT_EQ(second.size(), 2u);
     EXPECT_NE(second[1].find("Candidates"), std::string::npos) << second[1];
-    EXPECT_FALSE(second[1].starts_with("Not 5: no combination of across 10 in 2 has 5.")) << "never the same step";
+    EXPECT_FALSE(second[1].starts_with("Not 5: no combination of across 10 in 2 has 5."))
+        << "never the same step";
 
     // Each hint places a digit or takes one out of a square's candidates: 28
     // squares of nine digits bound the game.
@@ -106,7 +129,8 @@ TEST_F(Hints, AWrongDigitThenCandidatesWithoutTheAnswerComeBeforeAnyStep) {
     go(1, 1);
     press('5', wxMOD_CONTROL);
     go(0, 0);
-    EXPECT_EQ(after('H'), (Lines{"2 2, entry square: 0, candidates 5", "The candidates here leave out the answer."}));
+    EXPECT_EQ(after('H'),
+              (Lines{"2 2, entry square: 0, candidates 5", "The candidates here leave out the answer."}));
     EXPECT_EQ(cursor(), (numora::Pos{1, 1}));
     // A wrong digit still comes first.
     go(2, 1);
@@ -127,10 +151,10 @@ TEST_F(Hints, AnExpertStepFromTheSavedCandidatesThenHAloneToTheEnd) {
     const numora::Document doc = expert_hint();
     open(std::make_shared<numora::Board>(doc.board));
     win->marks.load(doc.candidates);  // as loading the file does
-    EXPECT_EQ(after('H'), (Lines{"10 6, entry square: 0, candidates 8 9",
-                                 "Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of "
-                                 "the rows 85, which leaves 64 for the squares outside the rows: 55 already "
-                                 "placed and 9 for this square."}));
+    EXPECT_EQ(after('H'),
+              (Lines{"10 6, entry square: 0, candidates 8 9",
+                     "Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 "
+                     "here. H again for the sums."}));
     EXPECT_EQ(after('9'), Lines{"nine"});
 
     int empty = 0;
@@ -141,6 +165,66 @@ TEST_F(Hints, AnExpertStepFromTheSavedCandidatesThenHAloneToTheEnd) {
     int placed = 1;
     ASSERT_NO_FATAL_FAILURE(h_to_the_end(1, empty * 9, placed));
     EXPECT_EQ(placed, empty);
+}
+
+// Shift+H on the area-sum position: the square and the area, no digit, and
+// nothing changes; H then gives the whole hint, and H again its sums, a part
+// a press, until the step comes round again.
+TEST_F(Hints, ShiftHPointsAtAnAreaSumAndHThenGivesItAndItsSums) {
+    const numora::Document doc = expert_hint();
+    open(std::make_shared<numora::Board>(doc.board));
+    win->marks.load(doc.candidates);
+    const std::vector<numora::Marked> marked = win->marks.list();
+    const Lines whole = {
+        "10 6, entry square: 0, candidates 8 9",
+        "Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 here. H "
+        "again for the sums."};
+    EXPECT_EQ(after('H', wxMOD_SHIFT),
+              (Lines{"10 6, entry square: 0, candidates 8 9", "Look at 10 6: the area of rows 4 to 5."}));
+    EXPECT_EQ(cursor(), (numora::Pos{9, 5}));
+    EXPECT_EQ(at({9, 5}), 0);
+    EXPECT_EQ(win->marks.list(), marked);
+    EXPECT_EQ(after('H'), whole);
+    EXPECT_EQ(
+        after('H'),
+        Lines{"Down runs through rows 4 to 5: 29, 26, 28, 11, 9, 19, 3, 12 and 12, 149 in all. H again for "
+              "more."});
+    EXPECT_EQ(after('H'),
+              Lines{"Across runs of rows 4 to 5: 8, 15, 11, 11, 26 and 14, 85 in all. 149 less 85 "
+                    "leaves 64."});
+    EXPECT_EQ(after('H'), whole) << "all said: the step again";
+    // Shift+H again says where to look, and H starts from the top.
+    EXPECT_EQ(after('H', wxMOD_SHIFT)[1], "Look at 10 6: the area of rows 4 to 5.");
+    EXPECT_EQ(after('H'), whole);
+}
+
+// Shift+H on the chain position, then H: the chain a part a press; a change
+// on the board in between starts the hint afresh.
+TEST_F(Hints, ShiftHPointsAtAChainAndHThenWalksIt) {
+    const numora::Document doc = chain_hint();
+    open(std::make_shared<numora::Board>(doc.board));
+    win->marks.load(doc.candidates);
+    const Lines first = {
+        "4 8, entry square: 0, candidates 7 8",
+        "Must be 7: across 10 in 4 could not be made with 8 here, by a chain of 3 links. H again "
+        "for the chain."};
+    EXPECT_EQ(after('H', wxMOD_SHIFT), (Lines{"4 8, entry square: 0, candidates 7 8",
+                                              "Look at 4 8: what a digit here does to across 10 in 4."}));
+    EXPECT_EQ(after('H'), first);
+    EXPECT_EQ(after('H'),
+              Lines{"If 4 8 were 8, across 30 in 4 would need 9 at 6 8. Then down 9 in 2 would need 1 "
+                    "at 4 9. H again for more."});
+    EXPECT_EQ(after('H'),
+              Lines{"Then down 17 in 4 would need 1 at 6 9. Then across 10 in 4 could not be made: its "
+                    "squares would take 1, 3, 1 and 2 4."});
+    EXPECT_EQ(after('H'), first);
+    // A change between presses: H starts a hint afresh, not the rest of the
+    // last one. 9 added to 4 8's candidates 7 8 is a step to take out again.
+    after('H');
+    press('9', wxMOD_CONTROL);
+    const Lines fresh = after('H');
+    ASSERT_EQ(fresh.size(), 2u) << "a hint that goes to its square";
+    EXPECT_FALSE(fresh[1].starts_with("Then ")) << fresh[1];
 }
 
 // The first published puzzle: square [2, 1], "3 2", is in across 7 in 2 with

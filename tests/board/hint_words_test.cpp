@@ -2,6 +2,7 @@
 #include "board/hint_words.hpp"
 
 #include <gtest/gtest.h>
+#include <wx/init.h>
 
 #include <fstream>
 #include <initializer_list>
@@ -9,7 +10,10 @@
 #include <string>
 
 #include "ladder.hpp"
+#include "lang/lang.hpp"
 #include "numora/document.hpp"
+#include "numora/hint_play.hpp"
+#include "numora/solver.hpp"
 
 using namespace numora;
 
@@ -102,6 +106,8 @@ TEST(HintWords, EachTechniqueWordForWord) {
     pairs.digits = set({2, 3}), pairs.squares = {{2, 3}, {2, 5}};
     Step triple = step(T::subset, {2, 4}, set({6}), set({8, 9}), {{down(2, 0, 30, 5), {}, 0}});
     triple.digits = set({1, 2, 6}), triple.squares = {{2, 1}, {2, 2}, {2, 3}};
+    Step hidden = step(T::hidden_subset, {2, 5}, set({6, 7}), set({8, 9}), {{down(2, 0, 33, 5), {}, 0}});
+    hidden.digits = set({8, 9}), hidden.squares = {{2, 1}, {2, 5}};
 
     for (const Case& c : {
              Case{step(T::run_combinations, {2, 3}, all & ~set({1}), set({1}),
@@ -163,61 +169,119 @@ TEST(HintWords, EachTechniqueWordForWord) {
                   "3 5 cannot be 2 or 3: 3 4 and 3 6 of down 20 in 5 hold 2 and 3 between them."},
              Case{triple, "Not 6: 3 2, 3 3 and 3 4 of down 30 in 5 hold 1 2 and 6 between them.",
                   "3 5 cannot be 6: 3 2, 3 3 and 3 4 of down 30 in 5 hold 1 2 and 6 between them."},
+             Case{hidden, "Not 6 or 7: down 33 in 5 needs 8 and 9, and only 3 2 and 3 6 can take them.",
+                  "3 6 cannot be 6 or 7: down 33 in 5 needs 8 and 9, and only 3 2 and 3 6 can take them."},
          }) {
         EXPECT_EQ(board::explain(c.s), c.said);
         EXPECT_EQ(board::explain_at(c.s), c.said_at);
     }
 }
 
-TEST(HintWords, ExpertTechniquesWordForWord) {
+// What H says for each expert step, a part a press: the gist first, ending
+// with what H pressed again adds, then the sums of an area or a chain's links.
+TEST(HintWords, ExpertTechniquesPartByPart) {
     using T = Technique;
     const auto area = [](Pos at, DigitSet removed, DigitSet left, RunPart run, bool rows, int first, int last,
-                         bool outside, int total, int cross, int placed, int rest) {
+                         bool outside, std::vector<RunId> own, std::vector<RunId> crossing, int placed,
+                         int rest) {
         Step s = step(T::area_sum, at, removed, left, {run});
         s.area_rows = rows, s.area_first = first, s.area_last = last, s.area_outside = outside;
-        s.area_total = total, s.area_cross = cross, s.area_placed = placed;
-        s.rest_sum = rest, s.rest_length = 1;
+        for (const RunId& r : own) s.area_total += r.sum;
+        for (const RunId& r : crossing) s.area_cross += r.sum;
+        s.area_own = std::move(own), s.area_crossing = std::move(crossing);
+        s.area_placed = placed, s.rest_sum = rest, s.rest_length = 1;
         return s;
     };
     const DigitSet all = 0x1ff;
-    Step inside_one = area({3, 4}, all & ~set({7}), set({7}), {down(3, 2, 16, 3), {}, 0}, true, 3, 4, false, 41,
-                           34, 0, 7);
+    Step inside_one = area({3, 4}, all & ~set({7}), set({7}), {down(3, 2, 16, 3), {}, 0}, true, 3, 4, false,
+                           {across(0, 3, 16, 2), across(0, 4, 25, 4)}, {down(2, 2, 34, 5)}, 0, 7);
     Step outside_pair = area({6, 1}, set({1, 2}), set({3, 4, 5}), {across(4, 1, 12, 3), {}, 0}, false, 5, 5,
-                             true, 20, 31, 0, 11);
+                             true, {down(5, 0, 20, 4)}, {across(4, 1, 12, 3), across(4, 3, 19, 3)}, 0, 11);
     outside_pair.squares = {{6, 8}}, outside_pair.rest_length = 2;
     Step placed = area({9, 5}, all & ~set({9}), set({9}), {down(9, 2, 24, 4), {}, set({8})}, true, 3, 4, true,
-                       85, 149, 55, 9);
+                       {across(0, 3, 8, 2), across(3, 3, 15, 2), across(0, 4, 11, 2), across(5, 4, 51, 7)},
+                       {down(1, 2, 29, 4), down(2, 2, 26, 4), down(4, 1, 28, 4), down(5, 2, 11, 3),
+                        down(7, 2, 9, 2), down(8, 1, 19, 3), down(9, 2, 24, 4), down(10, 3, 3, 2)},
+                       55, 9);
     Step no_link = step(T::chain, {5, 1}, set({7}), set({1, 2, 4}), {{down(5, 0, 18, 5), {}, 0}});
+    no_link.takes = {set({5, 6, 7, 8}), set({1, 3, 4}), set({1, 2, 3, 4, 5}), set({4, 5, 6, 7, 8})};
     Step no_link_placed = step(T::chain, {2, 6}, set({1, 3}), set({4}), {{down(2, 2, 13, 4), {}, set({6})}});
-    Step links = step(T::chain, {2, 5}, set({5}), set({2, 7}),
-                      {{across(1, 5, 26, 4), {}, 0}, {down(2, 1, 28, 7), {}, 0}, {across(1, 6, 31, 7), {}, 0}});
-    links.squares = {{3, 5}, {2, 6}}, links.values = {4, 4};
+    no_link_placed.takes = {set({6}), set({1, 2, 3}), set({1, 2})};
+    Step links =
+        step(T::chain, {2, 5}, set({5}), set({2, 7}),
+             {{across(1, 5, 26, 4), {}, 0}, {down(2, 1, 28, 7), {}, 0}, {across(1, 6, 31, 7), {}, 0}});
+    links.squares = {{3, 5}, {2, 6}}, links.values = {set({4}), set({4})};
+    links.takes = {set({4}), set({4}), set({1, 2}), set({3, 6}), set({8, 9}), set({7, 9}), set({5, 9})};
+    Step narrows = step(T::long_chain, {1, 1}, set({1}), set({2, 3}),
+                        {{down(1, 0, 10, 3), {}, 0},
+                         {across(0, 2, 6, 2), {}, 0},
+                         {across(0, 3, 27, 6), {}, 0},
+                         {down(2, 2, 23, 5), {}, 0}});
+    narrows.squares = {{1, 2}, {2, 2}, {2, 3}}, narrows.values = {set({4, 5}), set({1, 2}), set({3})};
+    narrows.takes = {set({9}), set({2}), set({3}), set({2, 3, 4}), set({2, 3, 4})};
 
     const struct {
         Step s;
-        const char* said_at;
+        DigitSet left;
+        std::vector<std::string> parts;
     } cases[] = {
         {inside_one,
-         "4 5 must be 7: the across runs of rows 4 to 5 make 41 and the down runs wholly inside the rows 34, which "
-         "leaves 7 for this square, on down runs that leave the rows."},
+         0,
+         {"Must be 7: the squares of rows 4 to 5 on down runs leaving them make 7, all of it here. H again "
+          "for the "
+          "sums.",
+          "Across runs of rows 4 to 5: 16 and 25, 41 in all. Down runs wholly in rows 4 to 5: only 34. 41 "
+          "less 34 "
+          "leaves 7."}},
         {outside_pair,
-         "7 2 cannot be 1 or 2: the across runs through column 6 make 31 and the down runs of the column 20, which "
-         "leaves 11 for this square and 7 9, outside the column."},
+         set({3, 4, 5}),
+         {"Not 1 or 2: the squares sticking out of column 6 make 11, here and at 7 9. H again for the sums. "
+          "Candidates 3 4 5.",
+          "Across runs through column 6: 12 and 19, 31 in all. Down runs of column 6: only 20. 31 less 20 "
+          "leaves "
+          "11."}},
         {placed,
-         "10 6 must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, which "
-         "leaves 64 for the squares outside the rows: 55 already placed and 9 for this square."},
+         0,
+         {"Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 here. H again for the "
+          "sums.",
+          "Down runs through rows 4 to 5: 29, 26, 28, 11, 9, 19, 24 and 3, 149 in all. H again for more.",
+          "Across runs of rows 4 to 5: 8, 15, 11 and 51, 85 in all. 149 less 85 leaves 64."}},
         {no_link,
-         "6 2 cannot be 7: down 18 in 5 cannot be made with 7 here, by the digits its other squares can take."},
+         set({1, 2, 4}),
+         {"Not 7: down 18 in 5 cannot be made with 7 here. H again for its other squares. Candidates 1 2 4.",
+          "The other squares of down 18 in 5 take 5 6 7 8, 1 3 4, 1 2 3 4 5 and 4 5 6 7 8."}},
         {no_link_placed,
-         "3 7 must be 4: down 13 in 4 can only be made with 4 here, by the digits its other squares can take."},
+         0,
+         {"Must be 4: down 13 in 4 can only be made with 4 here: its other squares take 6, 1 2 3 and 1 2."}},
         {links,
-         "3 6 cannot be 5: if this square were 5, across 26 in 4 would need 4 at 4 6, and down 28 in 7 would need "
-         "4 at 3 7. Then across 31 in 7 could not be made."},
+         set({2, 7}),
+         {"Not 5: across 31 in 7 could not be made with 5 here, by a chain of 2 links. H again for the "
+          "chain. "
+          "Candidates 2 7.",
+          "If 3 6 were 5, across 26 in 4 would need 4 at 4 6. Then down 28 in 7 would need 4 at 3 7. H again "
+          "for "
+          "more.",
+          "Then across 31 in 7 could not be made: its squares would take 4, 4, 1 2, 3 6, 8 9, 7 9 and 5 9."}},
+        // A link that only narrows its square says what it leaves.
+        {narrows,
+         set({2, 3}),
+         {"Not 1: down 23 in 5 could not be made with 1 here, by a chain of 3 links. H again for the chain. "
+          "Candidates 2 3.",
+          "If 2 2 were 1, down 10 in 3 would leave 2 3 only 4 or 5. H again for more.",
+          "Then across 6 in 2 would leave 3 3 only 1 or 2. Then across 27 in 6 would need 3 at 3 4. H again "
+          "for "
+          "more.",
+          "Then down 23 in 5 could not be made: its squares would take 9, 2, 3, 2 3 4 and 2 3 4."}},
     };
-    for (const auto& c : cases) EXPECT_EQ(board::explain_at(c.s), c.said_at);
-    EXPECT_EQ(board::explain(links),
-              "Not 5: if this square were 5, across 26 in 4 would need 4 at 4 6, and down 28 in 7 would need 4 at 3 "
-              "7. Then across 31 in 7 could not be made.");
+    for (const auto& c : cases) {
+        EXPECT_EQ(board::hint_parts(c.s, c.left), c.parts);
+        for (const std::string& part : board::hint_parts(c.s, c.left))
+            EXPECT_LE(board::word_count(part), board::hint_words_most) << part;
+    }
+    // The square first, as the tool's tests read it.
+    EXPECT_EQ(
+        board::explain_at(no_link_placed),
+        "3 7 must be 4: down 13 in 4 can only be made with 4 here: its other squares take 6, 1 2 3 and 1 2.");
 }
 
 // The expert steps as the ladder finds them on a published 12 x 12 puzzle,
@@ -233,12 +297,12 @@ TEST(HintWords, ExpertStepsFoundOnAPublishedPuzzle) {
     std::vector<std::string> said;
     for (const Step& s : grade(b).log)
         if (s.level == Level::expert && said.size() < 2) said.push_back(board::explain_at(s));
-    EXPECT_EQ(said, (std::vector<std::string>{
-                        "10 6 must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the "
-                        "rows 85, which leaves 64 for the squares outside the rows: 55 already placed and 9 for "
-                        "this square.",
-                        "3 7 must be 4: down 13 in 4 can only be made with 4 here, by the digits its other squares "
-                        "can take."}));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "10 6 must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 here. H "
+                  "again for the sums.",
+                  "3 7 must be 4: down 13 in 4 can only be made with 4 here: its other squares take 5 6, 1 2 "
+                  "3 and 1 2."}));
 }
 
 // The saved position where the next step is an area sum: the published
@@ -261,9 +325,10 @@ TEST(HintWords, TheSavedExpertPositionNeedsAnAreaSum) {
     ladder.walk(Level::expert, log, 1);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].technique, Technique::area_sum);
-    EXPECT_EQ(board::explain(log[0]),
-              "Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, which "
-              "leaves 64 for the squares outside the rows: 55 already placed and 9 for this square.");
+    EXPECT_EQ(
+        board::explain(log[0]),
+        "Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 here. H again for the "
+        "sums.");
     // From its digits alone the easier techniques still have work to do.
     const auto plain = next_step(doc.board);
     ASSERT_TRUE(plain);
@@ -276,4 +341,178 @@ TEST(HintWords, ManyDigitsAlreadyPlacedAreSaidAsMany) {
     const Step s = step(Technique::run_combinations, {2, 2}, set({1, 3}), set({2, 4, 5, 6, 7, 8, 9}),
                         {{down(2, 0, 9, 3), {set({1, 3, 5})}, set({1, 3})}});
     EXPECT_EQ(board::explain(s), "Not 1 or 3: 1 and 3 are already in the down run.");
+}
+
+// Past 30 words a hint says less at once: shorter words for each run; the
+// reason before the candidates left, with no digits of its own; or the
+// answer, with the reason on H pressed again. Shift+H names what to look at.
+TEST(HintWords, LongHintsAreSaidShorterOrInParts) {
+    using T = Technique;
+    const Step two_ranges = step(
+        T::run_combinations, {3, 4}, set({1, 7, 8, 9}), set({2, 3, 4, 5, 6}),
+        {{down(3, 2, 7, 2), {set({1, 6}), set({2, 5}), set({3, 4})}, 0},
+         {across(1, 4, 26, 4),
+          {set({2, 7, 8, 9}), set({3, 6, 8, 9}), set({4, 5, 8, 9}), set({4, 6, 7, 9}), set({5, 6, 7, 8})},
+          0}});
+    EXPECT_EQ(
+        board::hint_parts(two_ranges, set({2, 3, 4, 5, 6})),
+        std::vector<std::string>{"Down 7 in 2 leaves at most 6 here, and across 26 in 4 needs at least 2 "
+                                 "here. Candidates 2 3 4 5 6."});
+    // The same reason after candidates the player had marked: the digits it
+    // rules out are said first as ever, as it fits.
+    EXPECT_EQ(
+        board::hint_parts(two_ranges, set({2, 3})),
+        std::vector<std::string>{"Not 1, 7, 8 or 9: down 7 in 2 leaves at most 6 here, and across 26 in 4 "
+                                 "needs at least 2 here. Candidates 2 3."});
+    Step four =
+        step(T::subset, {8, 12}, set({6, 7, 8, 9}), set({2, 3, 4, 5}), {{across(9, 11, 37, 6), {}, 0}});
+    four.digits = set({6, 7, 8, 9}), four.squares = {{10, 12}, {11, 12}, {12, 12}, {13, 12}};
+    EXPECT_EQ(
+        board::hint_parts(four, set({2, 3, 4, 5})),
+        std::vector<std::string>{"11 13, 12 13, 13 13 and 14 13 of across 37 in 6 hold 6 7 8 and 9 between "
+                                 "them. Candidates 2 3 4 5."});
+    // A step that places a digit must say it: the squares come after.
+    Step four_placed = four;
+    four_placed.removed = set({6, 7, 8, 9}), four_placed.left = set({5}), four_placed.placed = 5;
+    EXPECT_EQ(board::hint_parts(four_placed, 0),
+              std::vector<std::string>{
+                  "Must be 5: 11 13, 12 13, 13 13 and 14 13 of across 37 in 6 hold 6 7 8 and 9 "
+                  "between them."});
+    const struct {
+        Step s;
+        const char* nudge;
+    } nudges[] = {
+        {two_ranges, "Look at 4 5: down 7 in 2 and across 26 in 4."},
+        {four, "Look at 9 13: across 37 in 6."},
+    };
+    for (const auto& n : nudges) EXPECT_EQ(board::nudge(n.s), n.nudge);
+}
+
+// Known answers: puzzles as published (each with its one solution) and from
+// another generator, played by H to a hint of each kind, heard part by part
+// with where Shift+H points first.
+TEST(HintWords, KnownHintsOnPlayedPuzzles) {
+    const struct {
+        const char* file;
+        int puzzle;        // counted from 0
+        std::size_t hint;  // counted from 0
+        std::vector<std::string> parts;
+        const char* nudge;
+    } known[] = {
+        {"published.jsonl",
+         45,
+         0,
+         {"Must be 5: across 15 in 5 is 1 2 3 4 and 5, and down 22 in 3 needs at least 5 here."},
+         "Look at 4 3: across 15 in 5 and down 22 in 3."},
+        {"published.jsonl",
+         121,
+         39,
+         {"Only 1, 4 or 8. H again for why.",
+          "Across 27 in 6 leaves only 1, 3, 4, 5 or 8 here. Down 40 in 8 leaves only 1, 4, 6, 7 or 8 here."},
+         "Look at 3 8: across 27 in 6 and down 40 in 8."},
+        {"published.jsonl",
+         88,
+         98,
+         {"Not 6 or 7: down 33 in 5 needs 8 and 9, and only 3 2 and 3 6 can take them. Candidates 8 9."},
+         "Look at 3 6: down 33 in 5."},
+        {"published.jsonl",
+         156,
+         131,
+         {"Must be 7: by an area sum on rows 7 to 8. H again for the sums.",
+          "The squares of rows 7 to 8 on down runs leaving them make 58: 46 placed and 12 here and at 3 8. H "
+          "again "
+          "for more.",
+          "Across runs of rows 7 to 8: 15, 20, 14, 11, 7 and 5, 72 in all. H again for more.",
+          "Down runs wholly in rows 7 to 8: only 14. 72 less 14 leaves 58."},
+         "Look at 3 7: the area of rows 7 to 8."},
+        {"published.jsonl",
+         20,
+         113,
+         {"Not 7: down 18 in 5 cannot be made with 7 here. H again for its other squares. Candidates 1 2 3 4 "
+          "5 6.",
+          "The other squares of down 18 in 5 take 5 6 7 8, 1 3 4, 1 2 3 4 5 and 4 5 6 7 8."},
+         "Look at 6 2: down 18 in 5."},
+        {"published.jsonl",
+         261,
+         115,
+         {"Must be 7: across 10 in 4 could not be made with 8 here, by a chain of 3 links. H again for the "
+          "chain.",
+          "If 4 8 were 8, across 30 in 4 would need 9 at 6 8. Then down 9 in 2 would need 1 at 4 9. H again "
+          "for "
+          "more.",
+          "Then down 17 in 4 would need 1 at 6 9. Then across 10 in 4 could not be made: its squares would "
+          "take 1, "
+          "3, 1 and 2 4."},
+         "Look at 4 8: what a digit here does to across 10 in 4."},
+        {"other-generator.jsonl",
+         4,
+         104,
+         {"Only 7 or 8: by an area sum on rows 9 to 10. H again for the sums. Candidates 7 8.",
+          "The squares sticking out of rows 9 to 10 make 60: 44 placed and 16 here and at 9 11. H again for "
+          "more.",
+          "Down runs through rows 9 to 10: 16, 17, 7, 17, 19, 3, 22, 11, 19 and 14, 145 in all. H again for "
+          "more.",
+          "Across runs of rows 9 to 10: 20, 30, 3, 19 and 13, 85 in all. 145 less 85 leaves 60."},
+         "Look at 11 11: the area of rows 9 to 10."},
+        {"other-generator.jsonl",
+         43,
+         96,
+         {"Not 1: down 23 in 5 could not be made with 1 here, by a chain of 4 links. H again for the chain. "
+          "Candidates 3 4 5 6.",
+          "If 2 2 were 1, down 10 in 3 would need 4 at 2 3. Then down 10 in 3 would need 5 at 2 4. H again "
+          "for "
+          "more.",
+          "Then across 6 in 2 would need 2 at 3 3. Then across 27 in 6 would need 3 at 3 4. H again for "
+          "more.",
+          "Then down 23 in 5 could not be made: its squares would take 9, 2, 3, 2 3 4 and 2 3 4."},
+         "Look at 2 2: what a digit here does to down 23 in 5."},
+    };
+    for (const auto& k : known) {
+        SCOPED_TRACE(testing::Message() << k.file << " puzzle " << k.puzzle << " hint " << k.hint);
+        std::ifstream f(std::string(PUZZLES_DIR) + "/" + k.file);
+        std::string line;
+        for (int i = 0; i <= k.puzzle; ++i) std::getline(f, line);
+        const Board solution = parse_document(line).board;
+        Board empty = solution;
+        for (auto& column : empty)
+            for (auto& cell : column)
+                if (is_number(cell)) cell = Number{0};
+        const SolveResult one = count_solutions(empty, 2);
+        ASSERT_EQ(one.count, 1);
+        ASSERT_EQ(one.solution, solution) << "the solution stored is its one solution";
+        std::vector<std::pair<Step, DigitSet>> said;
+        ASSERT_TRUE(play_by_hints(solution, nullptr, &said).finished);
+        ASSERT_LT(k.hint, said.size());
+        const auto& [s, left] = said[k.hint];
+        EXPECT_EQ(board::nudge(s), k.nudge);
+        EXPECT_EQ(board::hint_parts(s, left), k.parts);
+    }
+}
+
+// In every shipped language, through its catalog: each part of each hint at
+// most 30 words, and Shift+H at most 15, over whole games played by H (the
+// measure, hint_words_measure, does every published and other puzzle).
+TEST(HintWords, EveryPartFitsInEveryShippedLanguage) {
+    wxInitializer init;
+    ASSERT_TRUE(init.IsOk());
+    std::vector<std::pair<Step, DigitSet>> said;
+    for (const auto& [file, puzzle] :
+         {std::pair{"published.jsonl", 261}, std::pair{"published.jsonl", 156},
+          std::pair{"other-generator.jsonl", 43}, std::pair{"other-generator.jsonl", 4}}) {
+        std::ifstream f(std::string(PUZZLES_DIR) + "/" + file);
+        std::string line;
+        for (int i = 0; i <= puzzle; ++i) std::getline(f, line);
+        play_by_hints(parse_document(line).board, nullptr, &said);
+    }
+    ASSERT_GT(said.size(), 400u);
+    for (const lang::Language& l : lang::shipped()) {
+        SCOPED_TRACE(l.code);
+        ASSERT_EQ(lang::start(l.code), l.code);
+        for (const auto& [s, left] : said) {
+            for (const std::string& part : board::hint_parts(s, left))
+                EXPECT_LE(board::word_count(part), board::hint_words_most) << part;
+            EXPECT_LE(board::word_count(board::nudge(s)), board::nudge_words_most) << board::nudge(s);
+        }
+    }
+    lang::start("en");
 }

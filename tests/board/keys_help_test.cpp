@@ -25,6 +25,7 @@ const Lines board_keys = {
     "Ctrl+M: mark every empty square.",
     "K: check the board.",
     "H: a hint.",
+    "Shift+H: where to look next, without the answer; H then gives the hint.",
     "Ctrl+Z: undo.",
     "Ctrl+Y or Ctrl+Shift+Z: redo.",
     "Ctrl+S: save the game.",

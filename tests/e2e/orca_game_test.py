@@ -49,6 +49,7 @@ GAME_TEXT = re.compile(
     r"|(Across|Down) \d+ in \d+: .*|No (across|down) run here\.|No runs here\."
     r"|No mistakes\. .*|\d+ mistakes?: .*|This square is (wrong|filled)\.|You can't mark this square\."
     r"|Candidates? .*|No candidates fit\.|(Must be|Not|Only) .*|No hint for this board\."
+    r"|Look at \d+ \d+: .*|(Across|Down) runs .*"
     r"|Already in the (across|down) run\.|(Across|Down) adds up to \d+\."
     r"|(Across|Down) \d+ in \d+ has no combination with [\d ,and]+\.|\d+ is not a digit from 1 to 9\."
     r"|The candidates here leave out the answer\.|The board is full: K finds what is wrong\."
@@ -1034,17 +1035,22 @@ def run_scenario(stack, tmp, game_exe, speechd_script, speech_dir, spoken):
                                   "Ctrl+Z to give the square its value back"))
 
     # A published puzzle saved with its candidates where the next step is an
-    # area sum: loaded, the candidates come with it, and H says the expert
-    # step word for word.
+    # area sum: loaded, the candidates come with it; Shift+H says where to
+    # look, and H then says the expert step word for word, H again its sums.
     expert_path = os.path.join(saves, "expert.numora")
     shutil.copyfile(os.path.join(HERE, "..", "data", "saves", "expert-hint.numora"), expert_path)
     load_from_menu(expert_path)
     hear(game("12x12."), game("1 1: blank", "the loaded expert position to announce its top-left cell"), window)
+    key("shift+h")
+    hear(game("10 6, entry square: 0, candidates 8 9", "Shift+H to move the cursor to the square of the area sum"),
+         game("Look at 10 6: the area of rows 4 to 5.", "Shift+H to say where to look"))
     key("h")
-    hear(game("10 6, entry square: 0, candidates 8 9", "H to move the cursor to the square of the area sum"),
-         game("Must be 9: the down runs through rows 4 to 5 make 149 and the across runs of the rows 85, "
-              "which leaves 64 for the squares outside the rows: 55 already placed and 9 for this square.",
-              "H to explain the area sum"))
+    hear(game("10 6, entry square: 0, candidates 8 9", "H to say the square of the area sum again"),
+         game("Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 here. H again for "
+              "the sums.", "H to explain the area sum"))
+    key("h")
+    hear(game("Down runs through rows 4 to 5: 29, 26, 28, 11, 9, 19, 3, 12 and 12, 149 in all. H again for more.",
+              "H again to list the runs of the area sum"))
     stack.unwatch("the game")
 
 

@@ -157,6 +157,7 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
         {'M', wxMOD_CONTROL},
         {'H', 0},
         {'H', 0},
+        {'H', wxMOD_SHIFT},
         {'Z', wxMOD_CONTROL},
         {'Y', wxMOD_CONTROL},
         {'Y', wxMOD_CONTROL},
@@ -292,9 +293,9 @@ TEST_F(Spanish, AGameHeardInSpanishFromTheFirstMoveToTheCompletionBox) {
         {WXK_BACK, 0, {"borrada."}},
         {'H',
          0,
-         {"2 3, casilla blanca: 0",
-          "Debe ser 4: el bloque horizontal de 7 en 3 casillas es 1 2 y 4, y el bloque vertical de 12 en 2 "
-          "casillas es 5 y 7, 4 y 8 o 3 y 9."}},
+         // The reason is over 30 words with the runs' Spanish names: the
+         // answer first, the reason on H again.
+         {"2 3, casilla blanca: 0", "Debe ser 4. H otra vez para el porqué."}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.heard.back());

@@ -281,8 +281,10 @@ TEST_F(Lessons, EveryOtherLessonEndsDoneByTheKeysItAsksFor) {
           {WXK_RIGHT}},
          "Well done! Candidates keep track of what you have worked out."},
         {5,
-         {{'K'}, {'H'}, {WXK_BACK}, {'H'}, {'3'}},
-         "Well done! In every game, K checks your work and H helps when you are stuck."},
+         {{'K'}, {'H'}, {WXK_BACK}, {'H', wxMOD_SHIFT}, {'H'}, {'3'}},
+         "Well done! In every game, K checks your work, Shift+H shows where to look, and H helps when you "
+         "are "
+         "stuck."},
     };
     open();
     open_lessons();

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "numora/deduce.hpp"
 #include "numora/document.hpp"
@@ -34,9 +35,9 @@ std::string slurp(const std::string& path) {
 Ran run(const std::string& args, const std::string& input = "") {
     // Named after the test and the process: CTest runs the cases of this file
     // side by side, and another build's suite may run the same case at once.
-    const std::string dir =
-        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-        std::to_string(getpid()) + "_";
+    const std::string dir = testing::TempDir() + "numora_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                            std::to_string(getpid()) + "_";
     const std::string in = dir + "in", out = dir + "out", err = dir + "err";
     std::ofstream(in) << input;
     const std::string cmd = std::string(NUMORA_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
@@ -51,9 +52,9 @@ struct Piped : Ran {
     long max_rss_mb;
 };
 Piped run_piped(const std::string& source, const std::string& args) {
-    const std::string dir =
-        testing::TempDir() + "numora_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-        std::to_string(getpid()) + "_";
+    const std::string dir = testing::TempDir() + "numora_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                            std::to_string(getpid()) + "_";
     const std::string out = dir + "out", err = dir + "err";
     const std::string cmd = source + " | " + NUMORA_CLI + " " + args + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());
@@ -72,34 +73,69 @@ std::vector<std::string> lines(const std::string& text) {
 }  // namespace
 
 TEST(Cli, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
-    const std::string game = "{\"board\": [[null, [0, 3], [0, 7]], [[4, 0], 0, 0], [[6, 0], 0, 0]], "
-                             "\"difficulty\": 9, \"size\": [3, 3]}";
+    const std::string game =
+        "{\"board\": [[null, [0, 3], [0, 7]], [[4, 0], 0, 0], [[6, 0], 0, 0]], "
+        "\"difficulty\": 9, \"size\": [3, 3]}";
     const std::string two_games = game + "\n" + game + "\n";
     struct Case {
         const char* args;
         std::string input;
     };
-    for (const Case& c : {Case{"", ""}, Case{"frobnicate", ""}, Case{"generate", ""}, Case{"generate 4", ""},
-                          Case{"generate 21", ""}, Case{"generate x", ""}, Case{"generate 7 --seed", ""},
-                          Case{"generate 7 --seed 1x", ""}, Case{"generate 7 --count -1", ""},
-                          Case{"generate 7 --bogus", ""}, Case{"generate 7 8", ""}, Case{"solve --bogus", ""},
-                          Case{"solve /nonexistent/file", ""}, Case{"solve", ""}, Case{"solve", "not json"},
-                          Case{"solve", "[1, 2]"}, Case{"solve", "{\"board\": 1, \"difficulty\": 9, \"size\": [2, 2]}"},
-                          Case{"solve", "{\"board\": [[1]], \"size\": [1, 1]}"},
-                          Case{"solve", "{\"board\": [[1, 2], [3]], \"difficulty\": 9, \"size\": [2, 2]}"},
-                          Case{"solve", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["},
-                          Case{"bench --bogus", ""}, Case{"solve --nodes", ""}, Case{"solve --nodes -1", ""},
-                          Case{"solve --nodes x", ""}, Case{"solve a b", ""}, Case{"runs", ""},
-                          Case{"runs /nonexistent/file 1 1", ""}, Case{"runs - 1", ""}, Case{"runs - 1 1 1", ""},
-                          Case{"runs - 1 1", "not json"}, Case{"runs - x 1", game}, Case{"runs - 0 1", game},
-                          Case{"runs - 1 4", game}, Case{"runs - 4 1", game}, Case{"runs - 1 1", two_games},
-                          Case{"check", ""}, Case{"check - -", ""}, Case{"check /nonexistent/file", ""},
-                          Case{"check -", two_games}, Case{"hint", ""}, Case{"hint - -", game},
-                          Case{"hint /nonexistent/file", ""}, Case{"hint -", two_games},
-                          Case{"bench --hints --count -1", ""}, Case{"bench --hints --count x", ""},
-                          Case{"grade --work", ""}, Case{"grade --work -1", ""},
-                          Case{"grade a b", ""}, Case{"grade --bogus", ""}, Case{"bench --puzzles /", ""},
-                          Case{"bench --check --puzzles /nonexistent/file", ""}}) {
+    for (const Case& c :
+         {Case{"", ""},
+          Case{"frobnicate", ""},
+          Case{"generate", ""},
+          Case{"generate 4", ""},
+          Case{"generate 21", ""},
+          Case{"generate x", ""},
+          Case{"generate 7 --seed", ""},
+          Case{"generate 7 --seed 1x", ""},
+          Case{"generate 7 --count -1", ""},
+          Case{"generate 7 --bogus", ""},
+          Case{"generate 7 8", ""},
+          Case{"solve --bogus", ""},
+          Case{"solve /nonexistent/file", ""},
+          Case{"solve", ""},
+          Case{"solve", "not json"},
+          Case{"solve", "[1, 2]"},
+          Case{"solve", "{\"board\": 1, \"difficulty\": 9, \"size\": [2, 2]}"},
+          Case{"solve", "{\"board\": [[1]], \"size\": [1, 1]}"},
+          Case{"solve", "{\"board\": [[1, 2], [3]], \"difficulty\": 9, \"size\": [2, 2]}"},
+          Case{"solve", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["},
+          Case{"bench --bogus", ""},
+          Case{"solve --nodes", ""},
+          Case{"solve --nodes -1", ""},
+          Case{"solve --nodes x", ""},
+          Case{"solve a b", ""},
+          Case{"runs", ""},
+          Case{"runs /nonexistent/file 1 1", ""},
+          Case{"runs - 1", ""},
+          Case{"runs - 1 1 1", ""},
+          Case{"runs - 1 1", "not json"},
+          Case{"runs - x 1", game},
+          Case{"runs - 0 1", game},
+          Case{"runs - 1 4", game},
+          Case{"runs - 4 1", game},
+          Case{"runs - 1 1", two_games},
+          Case{"check", ""},
+          Case{"check - -", ""},
+          Case{"check /nonexistent/file", ""},
+          Case{"check -", two_games},
+          Case{"hint", ""},
+          Case{"hint - -", game},
+          Case{"hint /nonexistent/file", ""},
+          Case{"hint -", two_games},
+          Case{"bench --hints --count -1", ""},
+          Case{"bench --hints --count x", ""},
+          Case{"grade --work", ""},
+          Case{"grade --work -1", ""},
+          Case{"grade --without", ""},
+          Case{"grade --without guessing", game},
+          Case{"grade --without long_chain", game},
+          Case{"grade a b", ""},
+          Case{"grade --bogus", ""},
+          Case{"bench --puzzles /", ""},
+          Case{"bench --check --puzzles /nonexistent/file", ""}}) {
         const Ran r = run(c.args, c.input);
         EXPECT_EQ(r.status, 2) << c.args << " < " << c.input;
         EXPECT_TRUE(r.out.empty()) << c.args;
@@ -135,8 +171,9 @@ TEST(Cli, SolveSaysNoneOrMultipleAndReadsFiles) {
     EXPECT_EQ(multiple.out, "multiple\n");
 
     // A pretty-printed document spread over lines is one document.
-    const Ran none = run("solve", "{\"board\": [[null, [3, 0], [8, 0]],\n [[0, 4], 0, 0],\n [[0, 6], 0, 0]],\n"
-                                  " \"difficulty\": 9,\n \"size\": [3, 3]}\n");
+    const Ran none = run("solve",
+                         "{\"board\": [[null, [3, 0], [8, 0]],\n [[0, 4], 0, 0],\n [[0, 6], 0, 0]],\n"
+                         " \"difficulty\": 9,\n \"size\": [3, 3]}\n");
     EXPECT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(none.out, "none\n");
 }
@@ -231,8 +268,10 @@ TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
     EXPECT_EQ(lines(first.out),
               (std::vector<std::string>{
                   "square: 2 2", "technique: run combinations", "level: easy", "rules out: 5",
-                  "leaves: 1 2 3 4 6 7 8 9", "run: across 10 in 2 from 1 2; placed none; combinations 1 9, 2 8, 3 7, 4 6",
-                  "run: down 17 in 3 from 2 1; placed none; combinations 1 7 9, 2 6 9, 2 7 8, 3 5 9, 3 6 8, 4 5 8, 4 6 7"}));
+                  "leaves: 1 2 3 4 6 7 8 9",
+                  "run: across 10 in 2 from 1 2; placed none; combinations 1 9, 2 8, 3 7, 4 6",
+                  "run: down 17 in 3 from 2 1; placed none; combinations 1 7 9, 2 6 9, 2 7 8, 3 5 9, 3 6 8, "
+                  "4 5 8, 4 6 7"}));
 
     // With that step in the candidates, the hint goes on.
     doc.candidates = {{{1, 1}, 0b111101111}};
@@ -256,11 +295,11 @@ TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
     // An area sum from a saved game's candidates, with the block it sums.
     const Ran area = run("hint " + std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
     EXPECT_EQ(lines(area.out),
-              (std::vector<std::string>{"square: 10 6", "technique: area sum", "level: expert", "places: 9",
-                                        "rules out: 8", "leaves: 9", "run: down 12 in 2 from 10 4; placed none",
-                                        "rest: 9 in 1",
-                                        "area: rows 4 to 5; squares outside; across runs 85; down runs through 149; "
-                                        "placed 55"}))
+              (std::vector<std::string>{
+                  "square: 10 6", "technique: area sum", "level: expert", "places: 9", "rules out: 8",
+                  "leaves: 9", "run: down 12 in 2 from 10 4; placed none", "rest: 9 in 1",
+                  "area: rows 4 to 5; squares outside; across runs 85; down runs through 149; "
+                  "placed 55"}))
         << area.err;
 }
 
@@ -276,12 +315,20 @@ TEST(Cli, HintNamesWhatEachLinkOfAChainForces) {
                 if (numora::is_number(c)) c = numora::Number{0};
         while (const std::optional<numora::Step> s = numora::next_step(doc.board, doc.candidates)) {
             if (s->technique == numora::Technique::chain && !s->values.empty()) {
-                std::string forces = "forces:";
-                for (int v : s->values) forces += " " + std::to_string(v);
+                // Each link forces one digit; then what the failing run's
+                // other squares could take, a square's digits joined by "/".
+                std::string forces = "forces:", takes = "takes:";
+                for (numora::DigitSet v : s->values) forces += " " + std::to_string(std::countr_zero(v) + 1);
+                for (numora::DigitSet v : s->takes) {
+                    takes += ' ';
+                    for (int d = 1; d <= 9; ++d)
+                        if (v >> (d - 1) & 1) takes += (takes.back() == ' ' ? "" : "/") + std::to_string(d);
+                }
                 const std::vector<std::string> out = lines(run("hint -", numora::to_json_text(doc)).out);
-                ASSERT_FALSE(out.empty());
+                ASSERT_GE(out.size(), 2u);
                 EXPECT_EQ(out.front(), "square: " + numora::position_text(s->at[0], s->at[1]));
-                EXPECT_EQ(out.back(), forces);
+                EXPECT_EQ(out[out.size() - 2], forces);
+                EXPECT_EQ(out.back(), takes);
                 return;
             }
             std::erase_if(doc.candidates, [&](const numora::Marked& m) { return m.at == s->at; });
@@ -322,9 +369,11 @@ TEST(Cli, LongInputIsRefusedBeforeMemoryGrows) {
     struct Case {
         std::string source, args, says;
     };
-    for (const Case& c : {Case{zeros_100m, "solve", "larger than 64 MB"}, Case{zeros_100m, "grade -", "larger than 64 MB"},
-                          Case{zeros_100m, "check -", "larger than 64 MB"}, Case{zeros_100m, "runs - 1 1", "larger than 64 MB"},
-                          Case{line_5m, "solve", "larger than 4 MB"}, Case{line_5m, "grade", "larger than 4 MB"}}) {
+    for (const Case& c :
+         {Case{zeros_100m, "solve", "larger than 64 MB"}, Case{zeros_100m, "grade -", "larger than 64 MB"},
+          Case{zeros_100m, "check -", "larger than 64 MB"},
+          Case{zeros_100m, "runs - 1 1", "larger than 64 MB"}, Case{line_5m, "solve", "larger than 4 MB"},
+          Case{line_5m, "grade", "larger than 4 MB"}}) {
         const Piped r = run_piped(c.source, c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_TRUE(r.out.empty()) << c.args;
@@ -355,10 +404,25 @@ TEST(Cli, GradeSaysUndecidedWhenItsBudgetRunsOut) {
     const std::vector<std::string> usual = lines(run("grade " + file).out);
     ASSERT_GE(bounded.size(), 2u);
     for (std::size_t i = 0; i + 1 < bounded.size(); ++i) EXPECT_EQ(bounded[i], "undecided") << i;
-    EXPECT_TRUE(bounded.back().ends_with(", undecided " + std::to_string(bounded.size() - 1))) << bounded.back();
+    EXPECT_TRUE(bounded.back().ends_with(", undecided " + std::to_string(bounded.size() - 1)))
+        << bounded.back();
     // Every published puzzle is graded within the usual budget, as with none.
     EXPECT_EQ(usual, unbounded);
     EXPECT_EQ(std::count(usual.begin(), usual.end(), "undecided"), 0);
+}
+
+// What a technique adds, as the tool measures it: another generator's
+// puzzles that need a long chain are left to guessing without one.
+TEST(Cli, GradeWithoutATechniqueTellsWhatItAdds) {
+    const std::string file = std::string(PUZZLES_DIR) + "/other-generator.jsonl";
+    const std::vector<std::string> all = lines(run("grade " + file).out);
+    const std::vector<std::string> fewer = lines(run("grade " + file + " --without long-chain").out);
+    const std::vector<std::string> none =
+        lines(run("grade --without hidden-subset " + file + " --without long-chain").out);
+    ASSERT_EQ(all.size(), 136u);
+    EXPECT_EQ(all.back(), "135 puzzles: easy 0, medium 9, hard 18, expert 108, guessing 0");
+    EXPECT_EQ(fewer.back(), "135 puzzles: easy 0, medium 9, hard 18, expert 88, guessing 20");
+    EXPECT_EQ(none.back(), "135 puzzles: easy 0, medium 9, hard 16, expert 90, guessing 20");
 }
 
 // Consecutive seeds past the top of the signed range wrap around; under the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <fstream>
 #include <string>
 
@@ -21,8 +22,10 @@ std::vector<Document> read_jsonl(const std::string& name) {
     return docs;
 }
 
-// The longest chain a hint says, in links.
+// The longest chain followed square by square, in links.
 constexpr std::size_t longest = 3;
+// ... and followed all at once.
+constexpr std::size_t longest_long = 16;
 
 DigitSet bit(int d) {
     return static_cast<DigitSet>(1u << (d - 1));
@@ -45,7 +48,7 @@ TEST(Deduce, PublishedPuzzlesAreGradedBySoundSteps) {
     ASSERT_EQ(docs.size(), 499u);
     std::array<int, 5> by_level{};
     std::array<int, longest + 2> chains{};  // by links
-    int areas = 0;
+    int areas = 0, hidden = 0;
     for (std::size_t i = 0; i < docs.size(); ++i) {
         const Board& b = docs[i].board;
         const Grade g = grade(b);
@@ -67,7 +70,15 @@ TEST(Deduce, PublishedPuzzlesAreGradedBySoundSteps) {
                 ASSERT_LE(s.values.size(), longest) << "puzzle " << i;
                 ASSERT_EQ(s.squares.size(), s.values.size());
                 ASSERT_EQ(s.runs.size(), s.values.size() + 1);
+                ASSERT_FALSE(s.takes.empty()) << "what the failing run's squares could take";
                 ++chains[s.values.size()];
+            }
+            if (s.technique == Technique::hidden_subset) {
+                // The squares hold the digits between them and nothing else.
+                ASSERT_EQ(s.squares.size(), static_cast<std::size_t>(std::popcount(s.digits)));
+                ASSERT_TRUE(s.left & s.digits);
+                ASSERT_FALSE(s.left & ~s.digits);
+                ++hidden;
             }
             if (s.technique == Technique::area_sum) {
                 ASSERT_LE(s.squares.size(), 1u);
@@ -77,11 +88,48 @@ TEST(Deduce, PublishedPuzzlesAreGradedBySoundSteps) {
         }
     }
     // Known answer: the published set by level, none left to guessing.
-    EXPECT_EQ(by_level, (std::array<int, 5>{114, 289, 50, 46, 0}));
-    // Each expert technique does its part.
+    EXPECT_EQ(by_level, (std::array<int, 5>{114, 289, 55, 41, 0}));
+    // Each technique past the medium ones does its part.
+    EXPECT_GT(hidden, 0);
     EXPECT_GT(areas, 0);
     EXPECT_GT(chains[0], 0);
     EXPECT_GT(chains[longest], 0);
+}
+
+// Puzzles from another generator's hardest levels: every one reasoned
+// through without guessing, by sound steps; the ones no chain of three
+// links reaches need a long chain, each link a run narrowing a square.
+TEST(Deduce, AnotherGeneratorsPuzzlesNeedNoGuessing) {
+    const std::vector<Document> docs = read_jsonl("other-generator.jsonl");
+    ASSERT_EQ(docs.size(), 135u);
+    std::array<int, 5> by_level{};
+    int long_chains = 0;
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        const Board& b = docs[i].board;
+        const Grade g = grade(b);
+        ++by_level[static_cast<int>(g.level)];
+        for (const Step& s : g.log) {
+            const int digit = static_cast<int>(std::get<Number>(b[s.at[0]][s.at[1]]));
+            ASSERT_FALSE(s.removed & bit(digit))
+                << "puzzle " << i << " rules out its own digit at " << s.at[0] << "," << s.at[1] << " by "
+                << name_of(s.technique);
+            if (s.technique != Technique::long_chain) continue;
+            ASSERT_LE(s.values.size(), longest_long);
+            ASSERT_EQ(s.squares.size(), s.values.size());
+            ASSERT_EQ(s.runs.size(), s.values.size() + 1);
+            ASSERT_EQ(std::popcount(s.removed), 1) << "one supposition a step";
+            for (DigitSet v : s.values) ASSERT_NE(v, 0);
+            ++long_chains;
+        }
+    }
+    EXPECT_EQ(by_level, (std::array<int, 5>{0, 9, 18, 108, 0}));
+    EXPECT_GT(long_chains, 0);
+    // Known answer: a long chain is left out, and those puzzles need guessing.
+    int guessing = 0;
+    for (const Document& d : docs)
+        guessing +=
+            grade(d.board, 0, 1u << static_cast<unsigned>(Technique::long_chain)).level == Level::guessing;
+    EXPECT_EQ(guessing, 20);
 }
 
 TEST(Deduce, KnownGrades) {

@@ -4,6 +4,8 @@
 // puzzles, the published ones up to 20 x 20, and puzzles made with no level. The hint the player asks for
 // starts from those candidates, so the expert search is all it does.
 // Run build/tests/numora/expert_step_bench [seeds].
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,29 +29,47 @@ Board blank(Board b) {
     return b;
 }
 
-void report(const char* what, std::vector<double> t) {
-    if (t.empty()) return;
-    std::sort(t.begin(), t.end());
-    std::printf("%s: %zu expert steps, median %.3f ms, worst %.3f ms\n", what, t.size(), t[t.size() / 2], t.back());
+// This thread's processor time: on a machine shared with others the wall
+// clock also counts their turns.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct Times {
+    std::vector<double> wall, cpu;
+};
+
+void report(const char* what, Times t) {
+    if (t.wall.empty()) return;
+    std::sort(t.wall.begin(), t.wall.end());
+    std::sort(t.cpu.begin(), t.cpu.end());
+    std::printf(
+        "%s: %zu expert steps, median %.3f ms, worst %.3f ms; processor: median %.3f ms, worst %.3f ms\n",
+        what, t.wall.size(), t.wall[t.wall.size() / 2], t.wall.back(), t.cpu[t.cpu.size() / 2], t.cpu.back());
 }
 
 // Times each expert step; `stuck` gets the time of the last look, which
 // finds nothing, where the ladder does not finish.
-std::vector<double> expert_steps(const std::vector<Board>& boards, std::vector<double>* stuck = nullptr) {
-    std::vector<double> times;
+Times expert_steps(const std::vector<Board>& boards, std::vector<double>* stuck = nullptr) {
+    Times times;
     for (const Board& b : boards) {
         detail::Ladder ladder(detail::shape_of(b));
         std::vector<Step> log;
         for (;;) {
+            const double c0 = cpu_ms();
             const auto t0 = std::chrono::steady_clock::now();
             const std::size_t before = log.size();
             ladder.walk(Level::expert, log, 1);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double cpu = cpu_ms() - c0;
             if (log.size() == before) {
                 if (stuck && ladder.open_cells()) stuck->push_back(ms);
                 break;
             }
-            if (log.back().level == Level::expert) times.push_back(ms);
+            if (log.back().level == Level::expert) times.wall.push_back(ms), times.cpu.push_back(cpu);
         }
     }
     return times;

@@ -79,6 +79,12 @@ TEST(Graded, UniqueSymmetricAndGradedAtTheLevelAsked) {
                 EXPECT_EQ(r.solution, b);
                 const Grade g = grade(b);
                 EXPECT_EQ(g.level, level);
+                // A large expert puzzle is more than one hard knot.
+                if (level == Level::expert && n == 20) {
+                    int hard = 0;
+                    for (const Step& s : g.log) hard += s.level >= Level::hard;
+                    EXPECT_GE(hard, 6);
+                }
                 EXPECT_EQ(propagation_solves(b), level == Level::easy);
                 if (n == 7) {
                     EXPECT_EQ(*gen_seeded(n, seed, level)->board, b);

@@ -16,7 +16,9 @@ using namespace numora;
 
 namespace {
 
-DigitSet bit(int d) { return static_cast<DigitSet>(1u << (d - 1)); }
+DigitSet bit(int d) {
+    return static_cast<DigitSet>(1u << (d - 1));
+}
 
 // A generated 10 x 10 Medium game part played, where the next step from the
 // digits alone only rules 5 out of a square.
@@ -27,7 +29,9 @@ Document part_played() {
     return parse_document(s.str());
 }
 
-Number digit_at(const Board& b, Pos p) { return std::get<Number>(b[p[0]][p[1]]); }
+Number digit_at(const Board& b, Pos p) {
+    return std::get<Number>(b[p[0]][p[1]]);
+}
 
 // A step is sound when it places the solution's digit or rules out others only.
 void expect_sound(const Step& s, const Board& answer) {
@@ -76,8 +80,8 @@ TEST(NextStepFromCandidates, MarksOffTheSquaresAreIgnored) {
             if (is_number(doc.board[x][y]) && digit_at(doc.board, {x, y})) filled = {x, y};
             if (is_clue(doc.board[x][y])) clue = {x, y};
         }
-    for (const Marked& m : {Marked{filled, bit(1)}, Marked{clue, 0x1ff}, Marked{{-1, 3}, 3}, Marked{{10, 0}, 3},
-                            Marked{{3, 99}, 3}, Marked{plain->at, 0}})
+    for (const Marked& m : {Marked{filled, bit(1)}, Marked{clue, 0x1ff}, Marked{{-1, 3}, 3},
+                            Marked{{10, 0}, 3}, Marked{{3, 99}, 3}, Marked{plain->at, 0}})
         EXPECT_EQ(next_step(doc.board, {m}), plain) << m.at[0] << " " << m.at[1];
 }
 
@@ -91,13 +95,14 @@ TEST(PlayByHints, GeneratedAndPublishedPuzzlesFinish) {
     for (Level level : {Level::medium, Level::hard})
         for (int n : {9, 12})
             for (std::uint64_t seed : {1u, 2u}) {
-                cases.push_back({std::string(name_of(level)) + " " + std::to_string(n) + " seed " +
-                                     std::to_string(seed),
-                                 *gen_seeded(n, seed, level)->board});
+                cases.push_back(
+                    {std::string(name_of(level)) + " " + std::to_string(n) + " seed " + std::to_string(seed),
+                     *gen_seeded(n, seed, level)->board});
             }
     // Expert steps leave the candidates the next hint starts from.
     for (std::uint64_t seed : {1u, 2u})
-        cases.push_back({"expert 9 seed " + std::to_string(seed), *gen_seeded(9, seed, Level::expert)->board});
+        cases.push_back(
+            {"expert 9 seed " + std::to_string(seed), *gen_seeded(9, seed, Level::expert)->board});
     int taken = 0, expert = 0;
     for (std::size_t i = 0; i < published().size() && (taken < 4 || expert < 1); ++i) {
         const Level l = grade(emptied(published()[i].board)).level;
@@ -115,23 +120,19 @@ TEST(PlayByHints, GeneratedAndPublishedPuzzlesFinish) {
         const HintPlay p = play_by_hints(c.solution);
         EXPECT_TRUE(p.finished) << c.name << ": " << p.empty_left << " left after " << p.hints << " hints";
         EXPECT_EQ(p.wrong, 0) << c.name;
-        EXPECT_EQ(p.ms.size(), static_cast<std::size_t>(p.hints) + 1) << c.name << ": and the last H finds none";
+        EXPECT_EQ(p.ms.size(), static_cast<std::size_t>(p.hints) + 1)
+            << c.name << ": and the last H finds none";
     }
 }
 
-// The published puzzles no longer need guessing; a puzzle made with no level
-// still can, with its one solution.
+// A puzzle with two solutions needs guessing however strong the steps: the
+// hints stop short, each one true of the stored solution.
 TEST(PlayByHints, APuzzleThatNeedsGuessingStopsShortWithoutAWrongStep) {
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        const Board solution = *gen_seeded(12, seed)->board;
-        if (grade(emptied(solution)).level != Level::guessing) continue;
-        const HintPlay p = play_by_hints(solution);
-        EXPECT_FALSE(p.finished) << "seed " << seed;
-        EXPECT_GT(p.empty_left, 0) << "seed " << seed;
-        EXPECT_EQ(p.wrong, 0) << "seed " << seed;
-        return;
-    }
-    FAIL() << "no puzzle made with no level needs guessing";
+    const HintPlay p = play_by_hints(ambiguous().front().board);
+    EXPECT_FALSE(p.finished);
+    EXPECT_GT(p.empty_left, 0);
+    EXPECT_EQ(p.wrong, 0);
+    EXPECT_GT(p.placed, 0) << "the squares both solutions share are reached";
 }
 
 // The saved position whose next step is an area sum placing 9 at [9, 5]. With

@@ -41,6 +41,10 @@ enum class Technique {
     // hard: two to four open squares of a run that can hold only as many
     // digits between them keep those digits from the run's other squares.
     subset,
+    // hard: two to four digits that every combination of the run has, which
+    // only as many of its open squares can take, leave those squares no
+    // other digit.
+    hidden_subset,
     // expert: a block of whole rows (or columns) holds what its across (down)
     // runs add up to; the runs the other way that cross it add up to more, or
     // those inside it to less, and the difference is what the one or two
@@ -53,6 +57,11 @@ enum class Technique {
     // a run fails only where it meets two supposed squares, and the shortest
     // loop of crossing runs passes four squares.
     chain,
+    // expert: the same when no chain of three links does it: everything the
+    // digit would force, followed at once, until a run cannot be made; told
+    // by the fewest links it rests on. A link that only narrows a square is
+    // used where forced squares alone find nothing.
+    long_chain,
 };
 
 Level level_of(Technique t);
@@ -97,8 +106,9 @@ struct Step {
     //  subset: the run; combos empty.
     //  area_sum: the square's run that leaves the block (or crosses out of
     //    it); combos empty.
-    //  chain: the run of each link in turn, then the run that cannot be made;
-    //    combos empty.
+    //  chain, long_chain: the run of each link in turn, then the run that
+    //    cannot be made; combos empty.
+    //  hidden_subset: the run; combos empty.
     std::vector<RunPart> runs;
     int rest_sum = 0;     // remaining_sum, pair_sum: what the run's open squares make
     int rest_length = 0;  // ... and how many they are
@@ -106,15 +116,21 @@ struct Step {
     int others_high = 0;  // squares (`squares`) can make
     //  only_square: the digit; pair_sum: the partners the other square cannot
     //  take; crossing_combinations: the digits no open square can take;
-    //  subset: the digits the squares hold between them.
+    //  subset: the digits the squares hold between them; hidden_subset: the
+    //  digits the run needs that only `squares` can take.
     DigitSet digits = 0;
     //  remaining_sum: the run's other open squares; pair_sum: the other open
     //  square; subset: the squares holding `digits`; area_sum: the other open
-    //  square that makes `rest_sum` with this one, if any; chain: the square
-    //  of each link in turn.
+    //  square that makes `rest_sum` with this one, if any; chain, long_chain:
+    //  the square of each link in turn; hidden_subset: the squares that can
+    //  take `digits`.
     std::vector<Pos> squares;
-    //  chain: the digit each link forces into its square.
-    std::vector<int> values;
+    //  chain, long_chain: the digits each link leaves its square, one where
+    //  the link forces it.
+    std::vector<DigitSet> values;
+    //  chain, long_chain: what each square of the run that cannot be made
+    //  could take then, in the run's order, leaving out this square.
+    std::vector<DigitSet> takes;
     //  area_sum: the block of lines, rows (y) or columns (x), first to last,
     //  counted from 0; `rest_sum` is what this square (and `squares`) make.
     bool area_rows = true;
@@ -126,6 +142,9 @@ struct Step {
     //  placed among the squares counted with this one.
     bool area_outside = false;
     int area_total = 0, area_cross = 0, area_placed = 0;
+    //  ... the runs making area_total and area_cross, in reading order of
+    //  their clues.
+    std::vector<RunId> area_own, area_crossing;
     bool operator==(const Step&) const = default;
 };
 
@@ -141,7 +160,9 @@ struct Grade {
 // they hold). work_limit bounds the work, counted as squares and runs looked
 // over; each step looks over the whole board, so the work grows with the
 // square of its size. 0 means no budget; past it the grade is undecided.
-Grade grade(const Board& puzzle, std::uint64_t work_limit = 0);
+// `without`: techniques left out, a bit each (1u << Technique), to measure
+// what each one adds; a puzzle that needs one is then graded guessing.
+Grade grade(const Board& puzzle, std::uint64_t work_limit = 0, unsigned without = 0);
 
 // The budget of numora grade: boards of side 50 tiled from generated puzzles
 // take about a quarter of it (numora bench --grade), a second or less; at

@@ -25,15 +25,9 @@ void Mywin::go_to(numora::Pos p) {
     grid->MakeCellVisible(p[1], p[0]);
 }
 
-namespace {
-
-numora::Number at(const numora::Board& b, numora::Pos p) { return std::get<numora::Number>(b[p[0]][p[1]]); }
-
-}  // namespace
-
 void Mywin::hint(wxCommandEvent&) {
     const numora::Board* answer_board = solution();
-    const auto empty = [&](const numora::Pos& p) { return at(*board, p) == 0; };
+    const auto empty = [&](const numora::Pos& p) { return numora::number_at(*board, p) == 0; };
     const bool full = std::none_of(kak->entry_squares.begin(), kak->entry_squares.end(), empty);
     if (!answer_board) {
         // TRANSLATORS: H has no hint as every square is filled; K is the key
@@ -54,7 +48,7 @@ void Mywin::hint(wxCommandEvent&) {
     // So would candidates without the answer: the steps start from them.
     for (const numora::Marked& m : marks.list()) {
         if (!kak->is_entry(m.at[0], m.at[1]) || !empty(m.at)) continue;
-        const numora::Number want = at(*answer_board, m.at);
+        const numora::Number want = numora::number_at(*answer_board, m.at);
         if (want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
             sound::play(sound::Earcon::hint);
             go_to(m.at);
@@ -93,7 +87,7 @@ void Mywin::hint(wxCommandEvent&) {
             // TRANSLATORS: a hint with no reason to give: {digit} is what this
             // square must be.
             speak(fill(tr("Must be {digit}: no simple rule gets there from here."),
-                       {{"digit", at(*answer_board, p)}}));
+                       {{"digit", numora::number_at(*answer_board, p)}}));
             return;
         }
     speak(tr("The board is full: K finds what is wrong."));

@@ -46,7 +46,7 @@ void Marks::cleared(const numora::Board& b, numora::Pos p, numora::Number value)
         for (numora::Dir d : {numora::Dir::across, numora::Dir::down})
             if (const std::optional<numora::RunRef> r = numora::run_at(b, q, d))
                 for (const numora::Pos& o : r->cells)
-                    if (!holder && o != q && std::get<numora::Number>(b[o[0]][o[1]]) == value) holder = o;
+                    if (!holder && o != q && numora::number_at(b, o) == value) holder = o;
         if (!holder) {
             set(q, at(q) | bit);
             continue;

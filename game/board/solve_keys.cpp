@@ -50,7 +50,7 @@ namespace {
 std::string refusal(const numora::Numora& kak, const numora::Board& b, numora::Pos p) {
     // TRANSLATORS: candidates (pencil marks) go in squares the player fills only.
     if (!kak.is_entry(p[0], p[1])) return tr("You can't mark this square.");
-    if (std::get<numora::Number>(b[p[0]][p[1]]) != 0) return tr("This square is filled.");
+    if (numora::number_at(b, p) != 0) return tr("This square is filled.");
     return "";
 }
 
@@ -98,7 +98,7 @@ void Mywin::mark_all(wxCommandEvent&) {
     int marked = 0;
     const board::Snapshot before = snapshot();
     for (const numora::Pos& p : kak->entry_squares) {
-        if (std::get<numora::Number>((*board)[p[0]][p[1]]) != 0) continue;
+        if (numora::number_at(*board, p) != 0) continue;
         const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
         marks.set(p, allowed);
         marked += allowed != 0;

@@ -111,7 +111,7 @@ std::optional<Step> next_step(const Board& board, const std::vector<Marked>& can
     for (std::size_t x = 0; x < board.size(); ++x) index[x].assign(board[x].size(), -1);
     for (std::size_t c = 0; c < ladder.shape.cells.size(); ++c) {
         const Pos& p = ladder.shape.cells[c];
-        const Number v = std::get<Number>(board[p[0]][p[1]]);
+        const Number v = number_at(board, p);
         if (v < 0 || v > 9) return std::nullopt;
         if (v) ladder.cand[c] = detail::digit_bit(static_cast<int>(v));
         else index[p[0]][p[1]] = static_cast<int>(c);

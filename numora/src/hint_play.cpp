@@ -22,7 +22,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
                 squares.push_back({static_cast<int>(x), static_cast<int>(y)});
             }
     }
-    const auto answer = [&](Pos p) { return std::get<Number>(solution[p[0]][p[1]]); };
+    const auto answer = [&](Pos p) { return number_at(solution, p); };
     // Each sound step fills a square or takes a digit from one, so a longer
     // game than this would mean a step that changes nothing.
     const std::size_t most = squares.size() * 9 + 1;
@@ -61,7 +61,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)()) {
             if (m == was) break;  // nothing changed: the next hint would be the same
         }
     }
-    for (const Pos& p : squares) out.empty_left += std::get<Number>(board[p[0]][p[1]]) == 0;
+    for (const Pos& p : squares) out.empty_left += number_at(board, p) == 0;
     out.finished = out.empty_left == 0 && out.wrong == 0;
     return out;
 }

@@ -2,6 +2,10 @@
 #include "ladder.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <numeric>
 
 namespace numora::detail {
@@ -84,6 +88,7 @@ struct Ladder::LogEmit {
         log.push_back(std::move(s));
         l.cand[cell] = before & keep;
         if (single(l.cand[cell])) --l.open_;
+        l.touched(cell);
         changed = true;
         return !(limit && log.size() >= limit);
     }
@@ -102,6 +107,8 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
         const Pos &p = shape.cells[a], &q = shape.cells[b];
         return p[1] != q[1] ? p[1] < q[1] : p[0] < q[0];
     });
+    place_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) place_[order_[i]] = static_cast<int>(i);
     for (auto& q : queued_) q.assign(runs, 0);
     for (const Pos& p : shape.cells) lines_ = std::max({lines_, p[0] + 1, p[1] + 1});
     line_.assign(runs, 0);
@@ -132,6 +139,64 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
 
 void Ladder::reset() {
     cand.assign(shape.cells.size(), all_digits);
+}
+
+void Ladder::Sweep::reset(int n) {
+    marked_.assign(static_cast<std::size_t>(n), 1);
+    ahead_.resize(static_cast<std::size_t>(n));
+    std::iota(ahead_.begin(), ahead_.end(), 0);  // in order: a heap already
+    later_.clear();
+    at_ = std::numeric_limits<int>::max();
+}
+
+void Ladder::Sweep::mark(int place) {
+    if (marked_[place]) return;
+    marked_[place] = 1;
+    if (place > at_) {
+        ahead_.push_back(place);
+        std::push_heap(ahead_.begin(), ahead_.end(), std::greater<>());
+    } else {
+        later_.push_back(place);
+    }
+}
+
+void Ladder::Sweep::start() {
+    for (int place : later_) {
+        ahead_.push_back(place);
+        std::push_heap(ahead_.begin(), ahead_.end(), std::greater<>());
+    }
+    later_.clear();
+    at_ = -1;
+}
+
+int Ladder::Sweep::next() {
+    while (!ahead_.empty()) {
+        std::pop_heap(ahead_.begin(), ahead_.end(), std::greater<>());
+        const int place = ahead_.back();
+        ahead_.pop_back();
+        if (!marked_[place]) continue;
+        marked_[place] = 0;
+        at_ = place;
+        return place;
+    }
+    at_ = std::numeric_limits<int>::max();
+    return -1;
+}
+
+// A square's candidates changed: the easy passes look at it again and, once
+// it holds one digit, at every square of its runs (the digit leaves them);
+// every harder technique looks at its runs again.
+void Ladder::touched(int cell) {
+    const bool placed = single(cand[cell]);
+    for (Sweep& s : squares_) s.mark(place_[cell]);
+    for (int r : shape.runs_of[cell]) {
+        if (r < 0) continue;
+        for (Sweep& s : runs_waiting_) s.mark(r);
+        if (!placed) continue;
+        const Run& run = shape.runs[r];
+        for (int i = 0; i < run.len; ++i)
+            for (Sweep& s : squares_) s.mark(place_[shape.run_cells[run.start + i]]);
+    }
 }
 
 RunId Ladder::run_ref(int r) const {
@@ -257,40 +322,48 @@ template <class Emit>
 bool Ladder::easy_pass(Emit& emit, bool placements_only) {
     emit.tech = Technique::run_combinations;
     emit.changed = false;
-    for (int c : order_) {
-        if (single(cand[c])) continue;
-        Mask keep = all_digits;
-        View views[2];
+    Sweep& sweep = squares_[placements_only ? 0 : 1];
+    sweep.start();
+    for (int place; (place = sweep.next()) >= 0;) {
+        if (out_of_work()) return true;
+        if (!easy_square(order_[place], emit, placements_only)) return true;
+    }
+    return emit.changed;
+}
+
+template <class Emit>
+bool Ladder::easy_square(int c, Emit& emit, bool placements_only) {
+    if (single(cand[c])) return true;
+    ++work;
+    Mask keep = all_digits;
+    View views[2];
+    for (int dir = 0; dir < 2; ++dir) {
+        const int r = shape.runs_of[c][dir];
+        if (r < 0) continue;
+        views[dir] = view(r);
+        const SumEntry& e = combos(shape.runs[r].sum, shape.runs[r].len);
+        keep &= live_union(e, views[dir].used) & ~views[dir].used;
+    }
+    if (placements_only && !single(cand[c] & keep)) return true;
+    return emit(c, keep, [&](Step& s) {
+        // The run whose combinations rule out more goes first.
+        int score[2] = {-1, -1};
         for (int dir = 0; dir < 2; ++dir) {
             const int r = shape.runs_of[c][dir];
             if (r < 0) continue;
-            views[dir] = view(r);
-            const SumEntry& e = combos(shape.runs[r].sum, shape.runs[r].len);
-            keep &= live_union(e, views[dir].used) & ~views[dir].used;
+            const SumEntry& t = combos(shape.runs[r].sum, shape.runs[r].len);
+            const Mask used = views[dir].used;
+            score[dir] = count(s.removed & ~(live_union(t, used) & ~used)) * 16 - count(s.removed & used);
         }
-        if (placements_only && !single(cand[c] & keep)) continue;
-        const bool go = emit(c, keep, [&](Step& s) {
-            // The run whose combinations rule out more goes first.
-            int score[2] = {-1, -1};
-            for (int dir = 0; dir < 2; ++dir) {
-                const int r = shape.runs_of[c][dir];
-                if (r < 0) continue;
-                const SumEntry& t = combos(shape.runs[r].sum, shape.runs[r].len);
-                const Mask used = views[dir].used;
-                score[dir] = count(s.removed & ~(live_union(t, used) & ~used)) * 16 - count(s.removed & used);
-            }
-            const int first = score[1] > score[0] ? 1 : 0;
-            for (int dir : {first, 1 - first}) {
-                const int r = shape.runs_of[c][dir];
-                if (r < 0) continue;
-                RunPart p = part(r, views[dir]);
-                live_sets(combos(shape.runs[r].sum, shape.runs[r].len), views[dir].used, p.combos);
-                s.runs.push_back(std::move(p));
-            }
-        });
-        if (!go) return true;
-    }
-    return emit.changed;
+        const int first = score[1] > score[0] ? 1 : 0;
+        for (int dir : {first, 1 - first}) {
+            const int r = shape.runs_of[c][dir];
+            if (r < 0) continue;
+            RunPart p = part(r, views[dir]);
+            live_sets(combos(shape.runs[r].sum, shape.runs[r].len), views[dir].used, p.combos);
+            s.runs.push_back(std::move(p));
+        }
+    });
 }
 
 template <class Emit>
@@ -535,53 +608,175 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
 // Finds the blocks worth a look by one sweep per first line: as the block
 // grows a line at a time, it keeps count of the open squares sticking out
 // and of those inside on runs that leave, and looks closer only where one or
-// two are left; smallest blocks first.
+// two are left; smallest blocks first. The sweep also keeps what area_block
+// would add up for the block (the sums, the digits placed, which squares are
+// open), so a block whose deduction changes nothing is passed over without
+// adding it all up again: most are, and a large block is most of the board.
 template <class Emit>
 bool Ladder::area(Emit& emit, bool first_only) {
     const int runs = static_cast<int>(shape.runs.size());
-    std::vector<int> open(runs, 0), inner(runs, 0), seen(runs, -1);
     if (mark_.size() != shape.runs.size()) mark_.assign(shape.runs.size(), 0);
+    // Per run: its open squares, the digits placed in it, and its open
+    // squares' numbers and their squares, which give back one or two of them.
+    std::vector<int> open(runs, 0), inner(runs, 0), seen(runs, -1);
+    std::vector<long long> placed(runs, 0), inner_placed(runs, 0);
+    std::vector<std::uint64_t> ids(runs, 0), squares(runs, 0), inner_ids(runs, 0), inner_squares(runs, 0);
+    const auto digit = [&](int c) -> long long { return single(cand[c]) ? only_digit(cand[c]) : 0; };
     for (int r = 0; r < runs; ++r) {
         const Run& run = shape.runs[r];
-        for (int i = 0; i < run.len; ++i) open[r] += !single(cand[shape.run_cells[run.start + i]]);
+        for (int i = 0; i < run.len; ++i) {
+            const int c = shape.run_cells[run.start + i];
+            const auto u = static_cast<std::uint64_t>(c);
+            if (single(cand[c])) {
+                placed[r] += digit(c);
+            } else {
+                ++open[r];
+                ids[r] += u;
+                squares[r] += u * u;
+            }
+        }
     }
     struct Block {
         int size, a;
         bool rows, outside;
+        long long rest;  // what its open squares make, as area_block works it out
+        int n;           // how many open squares
+        std::uint64_t ids, squares;
     };
     std::vector<Block> blocks;
     for (bool rows : {true, false}) {
         const int k = rows ? 1 : 0, dir = rows ? 1 : 0;  // the cross runs: down for rows
+        // The sums of each line's own runs (across runs for rows).
+        std::vector<long long> own_sum(lines_, 0);
+        for (int v = 0; v < lines_; ++v)
+            for (int c : on_line_[k][v])
+                if (const int mine = shape.runs_of[c][1 - dir];
+                    mine >= 0 && shape.run_cells[shape.runs[mine].start] == c)
+                    own_sum[v] += shape.runs[mine].sum;
+        // Before each line: the open squares before it on the runs crossing
+        // into it, which every block from that line has sticking out.
+        std::vector<int> out_before(lines_ + 1, 0);
+        for (int r = 0; r < runs; ++r) {
+            if (shape.runs_of[shape.run_cells[shape.runs[r].start]][dir] != r) continue;  // the other way
+            const Run& run = shape.runs[r];
+            int open_so_far = 0;
+            for (int i = 0; i < run.len; ++i) {
+                const int c = shape.run_cells[run.start + i];
+                if (i > 0) out_before[shape.cells[c][k]] += open_so_far;
+                open_so_far += !single(cand[c]);
+            }
+        }
         for (int a = 0; a < lines_; ++a) {
             int out = 0, in = 0;
+            int crossing_in = 0;  // open squares in the block on runs from before it: never fewer as it grows
+            long long own = 0, cross_all = 0, cross_inside = 0, placed_out = 0, placed_in = 0;
+            std::uint64_t ids_out = 0, squares_out = 0, ids_in = 0, squares_in = 0;
             const int sweep = (rows ? 0 : lines_) + a;
             for (int b = a; b < lines_ && whole_line_[k][b]; ++b) {
+                own += own_sum[b];
+                work += on_line_[k][b].size();
                 for (int c : on_line_[k][b]) {
                     const int r = shape.runs_of[c][dir];
                     const int o = !single(cand[c]);
+                    const auto u = static_cast<std::uint64_t>(c) * static_cast<std::uint64_t>(o);
                     if (seen[r] != sweep) {
                         seen[r] = sweep;
                         inner[r] = 0;
-                        out += open[r] - o;
-                    } else {
-                        out -= o;
+                        inner_placed[r] = 0;
+                        inner_ids[r] = inner_squares[r] = 0;
+                        out += open[r];
+                        cross_all += shape.runs[r].sum;
+                        placed_out += placed[r];
+                        ids_out += ids[r];
+                        squares_out += squares[r];
                     }
+                    out -= o;
+                    placed_out -= digit(c);
+                    ids_out -= u;
+                    squares_out -= u * u;
                     inner[r] += o;
+                    inner_placed[r] += digit(c);
+                    inner_ids[r] += u;
+                    inner_squares[r] += u * u;
                     in += o;
-                    if (high_[r] == b && low_[r] >= a) in -= inner[r];
+                    if (low_[r] < a) crossing_in += o;
+                    placed_in += digit(c);
+                    ids_in += u;
+                    squares_in += u * u;
+                    if (high_[r] == b && low_[r] >= a) {
+                        in -= inner[r];
+                        placed_in -= inner_placed[r];
+                        ids_in -= inner_ids[r];
+                        squares_in -= inner_squares[r];
+                        cross_inside += shape.runs[r].sum;
+                    }
                 }
-                if (out >= 1 && out <= 2) blocks.push_back({b - a + 1, a, rows, true});
-                if (in >= 1 && in <= 2) blocks.push_back({b - a + 1, a, rows, false});
+                if (out >= 1 && out <= 2)
+                    blocks.push_back(
+                        {b - a + 1, a, rows, true, cross_all - own - placed_out, out, ids_out, squares_out});
+                if (in >= 1 && in <= 2)
+                    blocks.push_back(
+                        {b - a + 1, a, rows, false, own - cross_inside - placed_in, in, ids_in, squares_in});
+                // Past here a block from line a has more than two squares
+                // sticking out and more than two inside on runs leaving it.
+                if (out_before[a] > 2 && crossing_in > 2) break;
             }
         }
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& x, const Block& y) { return x.size < y.size; });
     bool changed = false;
     for (const Block& bl : blocks) {
+        // Until a block has changed the board, the sweep's totals hold.
+        if (!changed && !area_changes(bl.rest, bl.n, bl.ids, bl.squares)) continue;
+        for (int v = bl.a; v < bl.a + bl.size; ++v) work += on_line_[bl.rows ? 1 : 0][v].size();
         if (area_block(bl.rows, bl.a, bl.a + bl.size - 1, bl.outside, emit)) changed = true;
         if (broken_ || (changed && first_only)) return changed;
     }
     return changed;
+}
+
+// Whether area_block's deduction, from what the block's open squares make
+// (`rest`) and which they are (their numbers' sum and sum of squares, which
+// give one or two numbers back), takes any digit from them. True when in
+// doubt: area_block then works it out in full.
+bool Ladder::area_changes(long long rest, int n, std::uint64_t ids, std::uint64_t squares) const {
+    const auto cells = static_cast<std::uint64_t>(cand.size());
+    int u[2];
+    if (n == 1) {
+        if (ids >= cells) return true;
+        u[0] = static_cast<int>(ids);
+    } else {
+        // (u0 - u1)^2 = 2 (u0^2 + u1^2) - (u0 + u1)^2
+        const std::uint64_t gap2 = 2 * squares - ids * ids;
+        auto gap = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(gap2)));
+        while (gap * gap > gap2) --gap;
+        while ((gap + 1) * (gap + 1) <= gap2) ++gap;
+        if (gap * gap != gap2 || gap == 0 || gap > ids || (ids - gap) % 2 || (ids + gap) / 2 >= cells)
+            return true;
+        u[0] = static_cast<int>((ids - gap) / 2);
+        u[1] = static_cast<int>((ids + gap) / 2);
+    }
+    for (int i = 0; i < n; ++i)
+        if (single(cand[u[i]])) return true;
+    if (n == 1) {
+        const Mask keep = valid_digit(rest) ? digit_bit(static_cast<int>(rest)) : 0;
+        return cand[u[0]] & ~keep;
+    }
+    const auto& r0 = shape.runs_of[u[0]];
+    const auto& r1 = shape.runs_of[u[1]];
+    const bool shared = r0[0] == r1[0] || r0[1] == r1[1];
+    for (int i = 0; i < 2; ++i) {
+        const int x = u[i], y = u[1 - i];
+        Mask keep = 0;
+        for (Mask m = cand[x]; m; m &= m - 1) {
+            const int d = only_digit(m & -m);
+            const long long p = rest - d;
+            if (valid_digit(p) && (cand[y] & digit_bit(static_cast<int>(p))) && !(shared && p == d))
+                keep |= digit_bit(d);
+        }
+        if (cand[x] & ~keep) return true;
+    }
+    return false;
 }
 
 bool Ladder::fill_run(int r, const std::vector<Mask>& cm, Mask* out) const {
@@ -655,6 +850,7 @@ bool Ladder::refute(int cell, int links, const Link* pending, int pending_count,
     Mask out[max_len];
     for (int r : shape.runs_of[cell]) {
         if (r < 0) continue;
+        work += hard_cost;
         if (!fill_run(r, trial_, out)) {
             fails = r;
             return true;
@@ -693,6 +889,7 @@ bool Ladder::chains(int links, Emit& emit, bool first_only) {
         for (int c : order_) {
             for (int r : shape.runs_of[c]) {
                 if (r < 0 || single(cand[c])) continue;
+                work += hard_cost;
                 if (!fill_run(r, cand, out)) {
                     emit(c, 0, [](Step&) {});
                     return true;
@@ -830,42 +1027,61 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
     count_open();
     LogEmit emit{*this, log, limit};
     const std::size_t start = log.size();
-    const auto stopped = [&] { return broken_ || (limit && log.size() - start >= limit); };
+    const auto stopped = [&] { return broken_ || out_of_work() || (limit && log.size() - start >= limit); };
     emit.limit = limit ? start + limit : 0;
     const int runs = static_cast<int>(shape.runs.size());
+    for (Sweep& s : squares_) s.reset(static_cast<int>(order_.size()));
+    for (Sweep& s : runs_waiting_) s.reset(runs);
+    // The runs in order, up to the first where `look` changes anything; those
+    // it finds nothing in are not looked at again until a square of theirs
+    // changes.
+    const auto first_run = [&](Sweep& waiting, std::uint64_t cost, auto&& look) {
+        waiting.start();
+        for (int r; !out_of_work() && (r = waiting.next()) >= 0;) {
+            work += cost;
+            if (look(r)) return true;
+        }
+        return false;
+    };
     while (!stopped() && open_) {
         // Placing comes before ruling out: it is what a player is after.
         if (easy_pass(emit, true) || easy_pass(emit, false)) continue;
         bool changed = false;
         if (top >= Level::medium)
-            for (Technique t : medium_techniques) {
-                for (int r = 0; r < runs && !changed; ++r) changed = medium(r, view(r), emit, t);
-                if (changed) break;
-            }
+            for (std::size_t i = 0; i < std::size(medium_techniques) && !changed; ++i)
+                changed = first_run(runs_waiting_[i], 1,
+                                    [&](int r) { return medium(r, view(r), emit, medium_techniques[i]); });
         if (changed) {
             out.level = std::max(out.level, Level::medium);
             continue;
         }
         if (top >= Level::hard)
-            for (Technique t : hard_techniques) {
-                for (int r = 0; r < runs && !changed; ++r) changed = hard(r, view(r), emit, t);
-                if (changed) break;
-            }
+            for (std::size_t i = 0; i < std::size(hard_techniques) && !changed; ++i)
+                changed = first_run(runs_waiting_[std::size(medium_techniques) + i], hard_cost,
+                                    [&](int r) { return hard(r, view(r), emit, hard_techniques[i]); });
         if (changed) {
             out.level = std::max(out.level, Level::hard);
             continue;
         }
-        // The shortest chain first: a longer one is harder to follow.
+        if (out_of_work()) break;
+        // The shortest chain first: a longer one is harder to follow. These
+        // look over the whole board, so only once the others are dry. A walk
+        // after one step (a hint) takes the first there is; a whole walk (a
+        // grade) takes every one a look finds, as close() does: the board
+        // ends the same whatever their order, and a large board is looked
+        // over a few times rather than once per step.
         if (top >= Level::expert) {
-            changed = area(emit, true);
+            const bool first_only = limit != 0;
+            changed = area(emit, first_only);
             for (int links = 0; !changed && !stopped() && links <= std::min(chain_links, longest_chain); ++links)
-                changed = chains(links, emit, true);
+                changed = chains(links, emit, first_only);
         }
         if (!changed) break;
         out.level = Level::expert;
     }
     out.broken = broken_;
     out.solved = solved();
+    out.out_of_work = out_of_work();
     return out;
 }
 

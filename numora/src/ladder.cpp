@@ -35,6 +35,10 @@ constexpr Technique hard_techniques[] = {Technique::crossing_combinations, Techn
 
 // A chain longer than this no longer fits in two spoken sentences.
 constexpr int longest_chain = 3;
+
+// The expert looks a walk takes one step at a time: more than any puzzle the
+// game makes or publishes needs (43 at most).
+constexpr int one_step_looks = 64;
 static_assert(longest_chain >= 0);
 
 // Sets larger than this share of a run are seldom seen by eye and add little.
@@ -1032,6 +1036,7 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
     const int runs = static_cast<int>(shape.runs.size());
     for (Sweep& s : squares_) s.reset(static_cast<int>(order_.size()));
     for (Sweep& s : runs_waiting_) s.reset(runs);
+    int expert_looks = 0;
     // The runs in order, up to the first where `look` changes anything; those
     // it finds nothing in are not looked at again until a square of theirs
     // changes.
@@ -1065,13 +1070,14 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
         }
         if (out_of_work()) break;
         // The shortest chain first: a longer one is harder to follow. These
-        // look over the whole board, so only once the others are dry. A walk
-        // after one step (a hint) takes the first there is; a whole walk (a
-        // grade) takes every one a look finds, as close() does: the board
-        // ends the same whatever their order, and a large board is looked
-        // over a few times rather than once per step.
+        // look over the whole board, so only once the others are dry, and a
+        // look takes the first step there is, as a hint does. Past
+        // one_step_looks looks a whole walk (a grade) takes every step a look
+        // finds, as close() does: the board ends the same whatever their
+        // order, and a board that needs thousands of them is looked over a
+        // few more times rather than once per step.
         if (top >= Level::expert) {
-            const bool first_only = limit != 0;
+            const bool first_only = limit != 0 || expert_looks++ < one_step_looks;
             changed = area(emit, first_only);
             for (int links = 0; !changed && !stopped() && links <= std::min(chain_links, longest_chain); ++links)
                 changed = chains(links, emit, first_only);

@@ -5,13 +5,15 @@
 // sounds cannot be heard.
 #include <wx/grid.h>
 
+#include "board/board_screen.hpp"
 #include "lang/tr.hpp"
-#include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
-bool Mywin::bumps_edge(const wxKeyEvent& key) const {
-    if (!grid || !board) return false;
+namespace board {
+
+bool Screen::bumps_edge(const wxKeyEvent& key) const {
+    if (!game) return false;
     const wxWindow* focus = wxWindow::FindFocus();
     if (focus != grid && focus != grid->GetGridWindow()) return false;
     // Plain arrows only: Ctrl+arrow says the square again, even at the edge
@@ -34,7 +36,7 @@ bool Mywin::bumps_edge(const wxKeyEvent& key) const {
     }
 }
 
-void Mywin::edge() {
+void Screen::edge() {
     if (sound::audible()) {
         sound::play(sound::Earcon::edge);  // cuts off the one before
         return;
@@ -46,3 +48,5 @@ void Mywin::edge() {
     speak(tr("Edge."));
     edge_said = true;
 }
+
+}  // namespace board

@@ -5,16 +5,18 @@
 
 #include <algorithm>
 
+#include "board/board_screen.hpp"
 #include "board/hint_words.hpp"
 #include "board/solve_words.hpp"
 #include "lang/tr.hpp"
 #include "numora/deduce.hpp"
 #include "numora/runs.hpp"
-#include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
-void Mywin::go_to(numora::Pos p) {
+namespace board {
+
+void Screen::go_to(numora::Pos p) {
     // A move raises the selection event, which speaks the square; staying put
     // raises nothing, so the square is spoken here.
     if (cursor() == p) {
@@ -25,19 +27,19 @@ void Mywin::go_to(numora::Pos p) {
     grid->MakeCellVisible(p[1], p[0]);
 }
 
-void Mywin::hint(wxCommandEvent&) {
-    const numora::Board* answer_board = solution();
-    const auto empty = [&](const numora::Pos& p) { return numora::number_at(*board, p) == 0; };
-    const bool full = std::none_of(kak->entry_squares.begin(), kak->entry_squares.end(), empty);
+void Screen::hint() {
+    const numora::Board* answer_board = game->solution();
+    const auto empty = [&](const numora::Pos& p) { return numora::number_at(board(), p) == 0; };
+    const bool full = std::none_of(kak().entry_squares.begin(), kak().entry_squares.end(), empty);
     if (!answer_board) {
         // TRANSLATORS: H has no hint as every square is filled; K is the key
         // that checks the board: a key letter, not to be translated.
         speak(full ? tr("The board is full: K finds what is wrong.") : tr("No hint for this board."));
         return;
     }
-    ++hints_used;  // counted with the solve: a hint-free solve sets the best time
+    ++game->hints_used;  // counted with the solve: a hint-free solve sets the best time
     // A wrong digit would make every later step wrong: it comes first.
-    const numora::Check c = numora::check_board(*board, answer_board);
+    const numora::Check c = numora::check_board(board(), answer_board);
     // Every answer that points at a square begins with the hint's sound.
     if (!c.wrong.empty()) {
         sound::play(sound::Earcon::hint);
@@ -46,8 +48,8 @@ void Mywin::hint(wxCommandEvent&) {
         return;
     }
     // So would candidates without the answer: the steps start from them.
-    for (const numora::Marked& m : marks.list()) {
-        if (!kak->is_entry(m.at[0], m.at[1]) || !empty(m.at)) continue;
+    for (const numora::Marked& m : marks().list()) {
+        if (!kak().is_entry(m.at[0], m.at[1]) || !empty(m.at)) continue;
         const numora::Number want = numora::number_at(*answer_board, m.at);
         if (want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
             sound::play(sound::Earcon::hint);
@@ -58,29 +60,29 @@ void Mywin::hint(wxCommandEvent&) {
             return;
         }
     }
-    if (const std::optional<numora::Step> step = numora::next_step(*board, marks.list())) {
+    if (const std::optional<numora::Step> step = numora::next_step(board(), marks().list())) {
         sound::play(sound::Earcon::hint);
         go_to(step->at);
         if (step->placed) {
-            speak(board::explain(*step));
+            speak(explain(*step));
             return;
         }
         // A step that only rules out is written into the square's candidates,
         // so the next H goes on from it instead of saying it again.
-        const board::Snapshot before = snapshot();
-        const numora::DigitSet had = marks.at(step->at);
+        const play::Snapshot before = game->snapshot();
+        const numora::DigitSet had = marks().at(step->at);
         const auto left = static_cast<numora::DigitSet>((had ? had : 0x1ff) & ~step->removed);
-        marks.set(step->at, left);
+        marks().set(step->at, left);
         grid->Refresh();
         // TRANSLATORS: {hint} is a hint that rules digits out, "Not 1 or 2:
         // ..."; {digits} the candidates this square is left with, "3 4 5".
         speak(fill(tr("{hint} Candidates {digits}."),
-                   {{"hint", board::explain(*step)}, {"digits", board::digits_text(left)}}));
+                   {{"hint", explain(*step)}, {"digits", digits_text(left)}}));
         record(before, step->at);
         return;
     }
     // Past what the ladder can reason out, the answer itself still helps.
-    for (const numora::Pos& p : kak->entry_squares)
+    for (const numora::Pos& p : kak().entry_squares)
         if (empty(p)) {
             sound::play(sound::Earcon::hint);
             go_to(p);
@@ -92,3 +94,5 @@ void Mywin::hint(wxCommandEvent&) {
         }
     speak(tr("The board is full: K finds what is wrong."));
 }
+
+}  // namespace board

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/marks.hpp"
+#include "play/marks.hpp"
 
 using namespace numora;
 
@@ -126,7 +126,7 @@ TEST(Marks, APlacedDigitLeavesTheCandidatesOfItsRuns) {
     b[2][0] = Clue{0, 7};
     for (int x : {1, 2})
         for (int y : {1, 2}) b[x][y] = Number{0};
-    board::Marks m;
+    play::Marks m;
     m.reset(3);
     for (int x : {1, 2})
         for (int y : {1, 2}) m.set({x, y}, 0b1111);
@@ -139,7 +139,7 @@ TEST(Marks, APlacedDigitLeavesTheCandidatesOfItsRuns) {
     m.placed(b, {1, 1}, 12);  // a typed number is no digit: nothing to take
     EXPECT_EQ(m.at({2, 1}), 0b1110);
     EXPECT_EQ(m.list(), (std::vector<Marked>{{{1, 1}, 0b1111}, {{1, 2}, 0b1110}, {{2, 1}, 0b1110}, {{2, 2}, 0b1111}}));
-    board::Marks again;
+    play::Marks again;
     again.reset(3);
     again.load(m.list());
     EXPECT_EQ(again.list(), m.list());
@@ -155,7 +155,7 @@ TEST(Marks, ClearingGivesBackWhatPlacingTook) {
     b[2][0] = Clue{0, 7};
     for (int x : {1, 2})
         for (int y : {1, 2}) b[x][y] = Number{0};
-    board::Marks m;
+    play::Marks m;
     m.reset(3);
     m.set({2, 1}, 0b1111);
     m.set({1, 2}, 0b0110);
@@ -172,7 +172,7 @@ TEST(Marks, ClearingGivesBackWhatPlacingTook) {
     m.cleared(b, {1, 1}, 2);  // cleared again after an undo: the same, no more
     EXPECT_EQ(m.at({2, 1}), 0b1110);
 
-    board::Marks loaded;
+    play::Marks loaded;
     loaded.reset(3);
     loaded.load(m.list());
     b[1][1] = Number{2};

@@ -11,7 +11,7 @@
 #include "numora/document.hpp"
 #include "numora/runs.hpp"
 
-namespace board {
+namespace play {
 
 class Marks {
 public:
@@ -47,4 +47,4 @@ private:
     std::map<numora::Pos, Taken> taken_;
 };
 
-}  // namespace board
+}  // namespace play

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/marks.hpp"
+#include "play/marks.hpp"
 
 #include <algorithm>
 
-namespace board {
+namespace play {
 
 void Marks::reset(std::size_t side) {
     sets_.assign(side, std::vector<numora::DigitSet>(side, 0));
@@ -15,7 +15,9 @@ bool Marks::inside(numora::Pos p) const {
            static_cast<std::size_t>(p[1]) < sets_[p[0]].size();
 }
 
-numora::DigitSet Marks::at(numora::Pos p) const { return inside(p) ? sets_[p[0]][p[1]] : 0; }
+numora::DigitSet Marks::at(numora::Pos p) const {
+    return inside(p) ? sets_[p[0]][p[1]] : 0;
+}
 
 void Marks::set(numora::Pos p, numora::DigitSet digits) {
     if (inside(p)) sets_[p[0]][p[1]] = digits;
@@ -71,4 +73,4 @@ void Marks::load(const std::vector<numora::Marked>& marks) {
     for (const numora::Marked& m : marks) set(m.at, m.digits);
 }
 
-}  // namespace board
+}  // namespace play

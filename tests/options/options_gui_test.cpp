@@ -208,9 +208,7 @@ TEST_F(Options, ABrokenFileKeepsWhatCanBeReadAndIsKeptAside) {
         leave_options();
         EXPECT_EQ(file()["verbosity"], "brief");
         EXPECT_EQ(gt::read_file(settings::path() + ".bad"), c.text);
-        win->Destroy();
-        win = nullptr;
-        gt::pump(50);
+        close();
     }
     const json kept = file();
     EXPECT_EQ(kept["speech_rate"], 40);

@@ -5,13 +5,15 @@
 // sounds cannot be heard.
 #include <wx/grid.h>
 
+#include "board/board_screen.hpp"
 #include "lang/tr.hpp"
-#include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/speak.hpp"
 
-bool Mywin::bumps_edge(const wxKeyEvent& key) const {
-    if (!grid || !board) return false;
+namespace board {
+
+bool Screen::bumps_edge(const wxKeyEvent& key) const {
+    if (!game) return false;
     const wxWindow* focus = wxWindow::FindFocus();
     if (focus != grid && focus != grid->GetGridWindow()) return false;
     // Plain arrows only: Ctrl+arrow says the square again, even at the edge
@@ -34,15 +36,21 @@ bool Mywin::bumps_edge(const wxKeyEvent& key) const {
     }
 }
 
-void Mywin::edge() {
+void edge_heard(bool& said) {
     if (sound::audible()) {
         sound::play(sound::Earcon::edge);  // cuts off the one before
         return;
     }
     // A key held at the edge repeats: each "Edge." cuts off the one before
     // instead of queueing behind it, as a sound would.
-    if (edge_said) hush();
+    if (said) hush();
     // TRANSLATORS: an arrow key was pressed at the edge of the board.
     speak(tr("Edge."));
-    edge_said = true;
+    said = true;
 }
+
+void Screen::edge() {
+    edge_heard(edge_said);
+}
+
+}  // namespace board

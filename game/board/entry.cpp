@@ -6,13 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "board/board_screen.hpp"
 #include "board/entry_number.hpp"
 #include "board/solve_words.hpp"
 #include "lang/tr.hpp"
 #include "numora/runs.hpp"
-#include "savefile/autosave.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/mydialog.hpp"
 #include "ui/speak.hpp"
@@ -52,17 +51,19 @@ std::string digit_word(numora::Number n) {
 
 }  // namespace
 
-bool Mywin::is_valid() {
+namespace board {
+
+bool Screen::is_valid() {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
     // A trace of every attempt, refused ones too, for whoever runs the game
     // from a terminal.
     std::cout << '[' << x << ", " << y << ']' << std::endl;
-    if (kak->is_entry(x, y)) return true;
+    if (kak().is_entry(x, y)) return true;
     speak(tr("You can't change this number."));
     return false;
 }
 
-void Mywin::digit(numora::Number n) {
+void Screen::digit(numora::Number n) {
     if (!is_valid()) return;
     // The word comes first: the player hears the key was taken before the
     // board changes, and before a congratulation can cover it. Brief says
@@ -71,23 +72,13 @@ void Mywin::digit(numora::Number n) {
     place(n);
 }
 
-void Mywin::one(wxCommandEvent&) { digit(1); }
-void Mywin::two(wxCommandEvent&) { digit(2); }
-void Mywin::three(wxCommandEvent&) { digit(3); }
-void Mywin::four(wxCommandEvent&) { digit(4); }
-void Mywin::five(wxCommandEvent&) { digit(5); }
-void Mywin::six(wxCommandEvent&) { digit(6); }
-void Mywin::seven(wxCommandEvent&) { digit(7); }
-void Mywin::eight(wxCommandEvent&) { digit(8); }
-void Mywin::nine(wxCommandEvent&) { digit(9); }
-
-void Mywin::customval(wxCommandEvent&) {
+void Screen::customval() {
     if (!is_valid()) return;
     // TRANSLATORS: the name of the dialog where a number is typed, said
     // before its question.
     const wxString title = wxString::FromUTF8(tr("Place a number."));
     const std::optional<numora::Number> n = parse_number(
-        ask(wxString::FromUTF8(tr("Enter the number you wish to place.")), "", false, this, title)
+        ask(wxString::FromUTF8(tr("Enter the number you wish to place.")), "", false, GetParent(), title)
             .utf8_string());
     // Back from the prompt, the player hears where they are again, then
     // what became of the number.
@@ -106,45 +97,45 @@ void Mywin::customval(wxCommandEvent&) {
     place(*n, true);
 }
 
-void Mywin::place(numora::Number value, bool say_square_first) {
+void Screen::place(numora::Number value, bool say_square_first) {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
-    const board::Snapshot before = snapshot();
-    marks.typed(*board, {x, y}, value);
+    const play::Snapshot before = game->snapshot();
+    marks().typed(board(), {x, y}, value);
     grid->SetCellValue(y, x, std::to_string(value));
-    Refresh();
+    GetParent()->Refresh();
     if (complete()) return;  // a solved board has taken the whole screen away
     if (say_square_first) say_square();
     // One short word when the digit breaks a rule of its runs; nothing else,
     // so a right guess is not given away. A run it finishes that adds up says
     // no more than the sum does, and a warning outweighs it.
-    if (const std::string w = board::warning_text(numora::placement_warning(*board, {x, y})); !w.empty()) {
+    if (const std::string w = warning_text(numora::placement_warning(board(), {x, y})); !w.empty()) {
         sound::play(sound::Earcon::warning);
         speak(w);
-    } else if (!numora::runs_added_up(*board, {x, y}).empty()) {
+    } else if (!numora::runs_added_up(board(), {x, y}).empty()) {
         sound::play(sound::Earcon::run_done);
     }
     // After the words: writing the game out must not hold them back.
     record(before, numora::Pos{x, y});
 }
 
-void Mywin::backspace(wxCommandEvent&) {
+void Screen::backspace() {
     const int x = grid->GetGridCursorCol(), y = grid->GetGridCursorRow();
-    numora::Cell& cell = (*board)[x][y];
+    numora::Cell& cell = board()[x][y];
     // Before the entry-square test, so an emptied fixed cell says this too.
     if (const auto* n = std::get_if<numora::Number>(&cell); n && *n == 0) {
         speak(tr("Nothing to clear."));
         return;
     }
-    if (!kak->is_entry(x, y)) {
+    if (!kak().is_entry(x, y)) {
         speak(tr("You can not clear this square."));
         return;
     }
-    const board::Snapshot before = snapshot();
+    const play::Snapshot before = game->snapshot();
     const numora::Number was = std::get<numora::Number>(cell);
     cell = numora::Number{0};
-    marks.cleared(*board, {x, y}, was);
+    marks().cleared(board(), {x, y}, was);
     grid->SetCellValue(y, x, "");
-    Refresh();
+    GetParent()->Refresh();
     if (brief())
         // TRANSLATORS: a square was emptied, said in the shortest way.
         speak(trc("square emptied, brief", "cleared"));
@@ -154,24 +145,28 @@ void Mywin::backspace(wxCommandEvent&) {
     record(before, numora::Pos{x, y});
 }
 
-bool Mywin::complete() {
-    // The puzzle object judges the very board in play, however it was made.
-    kak->board = board;
-    if (!kak->solved()) return false;
-    // A lesson's board: no kept game to drop, no solve to count.
-    if (lesson) return lesson_solved();
-    // The game is over: nothing to resume, nothing to take back.
-    savefile::remove_autosave();
-    history.clear();
-    play_clock.stop();  // the box is no time spent solving
-    // Counted before the box: a window closed while it is up keeps the solve.
-    const std::string line = count_solve();
+bool Screen::complete() {
+    if (!game->solved()) return false;
+    if (game->lesson) {
+        // A lesson's board: no kept game to drop, no solve to count. The
+        // lesson says what comes next once the key is over: a number typed
+        // in the number dialog solves the board after the key's own look
+        // at it has passed.
+        sound::play(sound::Earcon::solved);
+        if (lesson_solved) GetParent()->CallAfter(lesson_solved);
+        return true;
+    }
+    // The game is over: nothing to resume, nothing to take back. Counted
+    // before the box: a window closed while it is up keeps the solve.
+    const std::string line = game->finish();
     sound::play(sound::Earcon::solved);
     const std::string praise = tr("You completed the board! What a genius!");
     // TRANSLATORS: the title of the box telling the board is solved.
     const std::string title = trc("title of a message box", "Oh, wow!");
     wxMessageBox(wxString::FromUTF8(praise), wxString::FromUTF8(title), wxOK | wxICON_INFORMATION);
     speak(line);
-    gohome(0);
+    around.game_over();
     return true;
 }
+
+}  // namespace board

@@ -3,12 +3,16 @@
 // again: the list took the player's ear away from the board.
 #include <wx/grid.h>
 
-#include "shell/mywin.hpp"
+#include "board/board_screen.hpp"
 #include "ui/keys_dialog.hpp"
 #include "ui/keys_help.hpp"
 
-void Mywin::keys_help(wxCommandEvent&) {
-    show_keys(this, board_key_rows());
-    if (grid) grid->SetFocus();
+namespace board {
+
+void Screen::keys_help() {
+    show_keys(GetParent(), board_key_rows());
+    grid->SetFocus();
     say_square();
 }
+
+}  // namespace board

@@ -3,44 +3,33 @@
 // engine about the board in play and speaks the answer.
 #include <wx/grid.h>
 
-#include <future>
-
+#include "board/board_screen.hpp"
 #include "board/solve_words.hpp"
 #include "lang/tr.hpp"
 #include "numora/runs.hpp"
-#include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
-numora::Pos Mywin::cursor() const { return {grid->GetGridCursorCol(), grid->GetGridCursorRow()}; }
+namespace board {
 
-// The number cells are unknowns to the solver whatever they hold, so the
-// answer found for the board as the game starts holds for the whole game.
-void Mywin::solve_ahead() {
-    answer.reset();
-    answer_ahead = std::async(std::launch::async, [b = *board] {
-                       return numora::count_solutions(b, 2, numora::game_node_limit);
-                   }).share();
+void Screen::across() {
+    speak(run_text(board(), cursor(), numora::Dir::across));
 }
 
-const numora::Board* Mywin::solution() {
-    if (!answer)
-        answer = answer_ahead.valid() ? answer_ahead.get() : numora::count_solutions(*board, 2, numora::game_node_limit);
-    return answer->decided && answer->count == 1 ? &answer->solution : nullptr;
+void Screen::down() {
+    speak(run_text(board(), cursor(), numora::Dir::down));
 }
 
-void Mywin::across(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numora::Dir::across)); }
+void Screen::combos() {
+    speak(combinations_text(board(), cursor()));
+}
 
-void Mywin::down(wxCommandEvent&) { speak(board::run_text(*board, cursor(), numora::Dir::down)); }
-
-void Mywin::combos(wxCommandEvent&) { speak(board::combinations_text(*board, cursor())); }
-
-void Mywin::check(wxCommandEvent&) {
-    ++checks_used;
-    const numora::Board* one = solution();
-    speak(board::check_text(numora::check_board(*board, one)));
+void Screen::check() {
+    ++game->checks_used;
+    const numora::Board* one = game->solution();
+    speak(check_text(numora::check_board(board(), one)));
     // By the rules alone nothing may be wrong yet on a board that can never
     // be finished: the solver has shown it, and the player should know.
-    if (answer->decided && answer->count == 0) speak(tr("This board has no solution."));
+    if (game->has_no_solution()) speak(tr("This board has no solution."));
 }
 
 namespace {
@@ -50,24 +39,23 @@ namespace {
 std::string refusal(const numora::Numora& kak, const numora::Board& b, numora::Pos p) {
     // TRANSLATORS: candidates (pencil marks) go in squares the player fills only.
     if (!kak.is_entry(p[0], p[1])) return tr("You can't mark this square.");
-    if (std::get<numora::Number>(b[p[0]][p[1]]) != 0) return tr("This square is filled.");
+    if (numora::number_at(b, p) != 0) return tr("This square is filled.");
     return "";
 }
 
 }  // namespace
 
-void Mywin::candidate(wxCommandEvent& event) {
-    const int d = candidate_digit(event.GetId());
+void Screen::candidate(int d) {
     if (d < 1) return;
     const numora::Pos p = cursor();
-    if (const std::string no = refusal(*kak, *board, p); !no.empty()) {
+    if (const std::string no = refusal(kak(), board(), p); !no.empty()) {
         speak(no);
         return;
     }
     const auto bit = static_cast<numora::DigitSet>(1u << (d - 1));
-    const bool had = marks.at(p) & bit;
-    const board::Snapshot before = snapshot();
-    marks.set(p, marks.at(p) ^ bit);
+    const bool had = marks().at(p) & bit;
+    const play::Snapshot before = game->snapshot();
+    marks().set(p, marks().at(p) ^ bit);
     grid->Refresh();
     if (had)
         // TRANSLATORS: {digit} was taken out of this square's pencil marks.
@@ -78,32 +66,34 @@ void Mywin::candidate(wxCommandEvent& event) {
     record(before, p);
 }
 
-void Mywin::mark(wxCommandEvent&) {
+void Screen::mark() {
     const numora::Pos p = cursor();
-    if (const std::string no = refusal(*kak, *board, p); !no.empty()) {
+    if (const std::string no = refusal(kak(), board(), p); !no.empty()) {
         speak(no);
         return;
     }
-    const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
-    const board::Snapshot before = snapshot();
-    marks.set(p, allowed);
+    const numora::DigitSet allowed = numora::allowed_candidates(board(), p);
+    const play::Snapshot before = game->snapshot();
+    marks().set(p, allowed);
     grid->Refresh();
     // TRANSLATORS: {digits} are the candidates pencilled into this square, "1 3 9".
-    speak(allowed ? fill(tr("Candidates {digits}."), {{"digits", board::digits_text(allowed)}})
+    speak(allowed ? fill(tr("Candidates {digits}."), {{"digits", digits_text(allowed)}})
                   : tr("No candidates fit."));
     record(before, p);
 }
 
-void Mywin::mark_all(wxCommandEvent&) {
+void Screen::mark_all() {
     int marked = 0;
-    const board::Snapshot before = snapshot();
-    for (const numora::Pos& p : kak->entry_squares) {
-        if (std::get<numora::Number>((*board)[p[0]][p[1]]) != 0) continue;
-        const numora::DigitSet allowed = numora::allowed_candidates(*board, p);
-        marks.set(p, allowed);
+    const play::Snapshot before = game->snapshot();
+    for (const numora::Pos& p : kak().entry_squares) {
+        if (numora::number_at(board(), p) != 0) continue;
+        const numora::DigitSet allowed = numora::allowed_candidates(board(), p);
+        marks().set(p, allowed);
         marked += allowed != 0;
     }
     grid->Refresh();
     speak(board::marked_text(marked));
     record(before, std::nullopt);  // one step, and the cursor stays
 }
+
+}  // namespace board

@@ -155,7 +155,7 @@ std::string run_text(const numora::Board& b, numora::Pos p, Dir d) {
     if (!r) return d == Dir::across ? tr("No across run here.") : tr("No down run here.");
     std::vector<std::string> squares;
     for (const numora::Pos& c : r->cells) {
-        const numora::Number v = std::get<numora::Number>(b[c[0]][c[1]]);
+        const numora::Number v = numora::number_at(b, c);
         // TRANSLATORS: what an empty square holds, said alone.
         squares.push_back(v == 0 ? trc("a square's content", "empty") : std::to_string(v));
     }

@@ -3,38 +3,33 @@
 // Ctrl+Shift+Z do it again; the player hears which, then the square.
 #include <wx/grid.h>
 
+#include "board/board_screen.hpp"
 #include "lang/tr.hpp"
-#include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
-board::Snapshot Mywin::snapshot() const {
-    return {*board, marks};
+namespace board {
+
+void Screen::record(const play::Snapshot& before, std::optional<numora::Pos> square) {
+    if (game->record(before, square)) autosave();
 }
 
-void Mywin::record(const board::Snapshot& before, std::optional<numora::Pos> square) {
-    std::vector<board::Change> changes = board::diff(before, *board, marks);
-    if (changes.empty()) return;
-    history.record({std::move(changes), square});
-    autosave();
+void Screen::undo() {
+    replay(game->history.undo(), false);
 }
 
-void Mywin::undo(wxCommandEvent&) {
-    replay(history.undo(), false);
+void Screen::redo() {
+    replay(game->history.redo(), true);
 }
 
-void Mywin::redo(wxCommandEvent&) {
-    replay(history.redo(), true);
-}
-
-void Mywin::replay(std::optional<board::Step> step, bool forward) {
+void Screen::replay(std::optional<play::Step> step, bool forward) {
     if (!step) {
         speak(forward ? tr("Nothing to redo.") : tr("Nothing to undo."));
         return;
     }
-    board::apply(*step, forward, *board, marks);
-    for (const board::Change& c : step->changes) {
+    play::apply(*step, forward, board(), marks());
+    for (const play::Change& c : step->changes) {
         if (c.cell_before == c.cell_after) continue;  // candidates only: the renderer draws them
-        const numora::Cell& cell = (*board)[c.at[0]][c.at[1]];
+        const numora::Cell& cell = board()[c.at[0]][c.at[1]];
         // An emptied square shows nothing, as after Backspace.
         const auto* n = std::get_if<numora::Number>(&cell);
         grid->SetCellValue(c.at[1], c.at[0], n && *n == 0 ? std::string() : numora::cell_text(cell));
@@ -51,3 +46,5 @@ void Mywin::replay(std::optional<board::Step> step, bool forward) {
     else
         announce(cursor()[0], cursor()[1]);
 }
+
+}  // namespace board

@@ -4,12 +4,14 @@
 // every verbosity, for the player who moves in Brief.
 #include <wx/grid.h>
 
+#include "board/board_screen.hpp"
 #include "lang/tr.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
 #include "ui/speak.hpp"
 
-void Mywin::verbosity(wxCommandEvent&) {
+namespace board {
+
+void Screen::verbosity() {
     using settings::Verbosity;
     settings::Settings& s = settings::current();
     // The player's own choice ends any verbosity a lesson holds.
@@ -32,6 +34,8 @@ void Mywin::verbosity(wxCommandEvent&) {
     settings::save();
 }
 
-void Mywin::position(wxCommandEvent&) {
+void Screen::position() {
     speak(numora::position_text(grid->GetGridCursorCol(), grid->GetGridCursorRow()));
 }
+
+}  // namespace board

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "board/board_renderer.hpp"
+#include "board/board_screen.hpp"
 #include "lang/tr.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
 #include "ui/look.hpp"
 #include "ui/speak.hpp"
 
@@ -43,11 +43,12 @@ std::string zoom_words(int level) {
 
 }  // namespace
 
-void Mywin::zoom_to(int level) {
-    if (!grid || !panel) return;
+namespace board {
+
+void Screen::zoom_to(int level) {
     settings::Settings& s = settings::current();
     level = std::clamp(level, 0, settings::kZoomMax);
-    const wxSize area = panel->GetClientSize();
+    const wxSize area = GetClientSize();
     const int fit = board_cell_size(area, grid->GetNumberCols(), grid->GetNumberRows());
     // A step that would not make the cells larger (they are as large as the
     // window allows) is no step: the level stays and is said again.
@@ -59,7 +60,7 @@ void Mywin::zoom_to(int level) {
     if (level != s.zoom) {
         s.zoom = level;
         fit_board(*grid, area, level);
-        panel->Layout();
+        Layout();
         grid->ForceRefresh();
         follow_cursor(*grid);
         settings::save();
@@ -67,8 +68,16 @@ void Mywin::zoom_to(int level) {
     speak(zoom_words(level));
 }
 
-void Mywin::zoom_in(wxCommandEvent&) { zoom_to(settings::current().zoom + 1); }
+void Screen::zoom_in() {
+    zoom_to(settings::current().zoom + 1);
+}
 
-void Mywin::zoom_out(wxCommandEvent&) { zoom_to(settings::current().zoom - 1); }
+void Screen::zoom_out() {
+    zoom_to(settings::current().zoom - 1);
+}
 
-void Mywin::zoom_fit(wxCommandEvent&) { zoom_to(0); }
+void Screen::zoom_fit() {
+    zoom_to(0);
+}
+
+}  // namespace board

@@ -3,74 +3,60 @@
 // The lesson stands between the player's keys and the board: a key its step
 // wants goes on to do its usual work, then the lesson says what comes next;
 // any other key is kept back with a short nudge.
+#include "lessons/lessons_screen.hpp"
+
 #include <wx/grid.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
+#include <exception>
 
+#include "board/board_screen.hpp"
 #include "lang/tr.hpp"
 #include "lessons/playing.hpp"
 #include "settings/settings.hpp"
-#include "shell/list_screen.hpp"
-#include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "ui/keys_help.hpp"
+#include "ui/list_screen.hpp"
 #include "ui/menu_list.hpp"
 #include "ui/speak.hpp"
 
-void Mywin::lessons_list(int row) {
-    const std::vector<lessons::Lesson> all = lessons::all();
+namespace lessons {
+
+void show_list(ScreenHost& host, int row, std::function<void(int row)> start, std::function<void()> back) {
+    const std::vector<Lesson> every = all();
     std::vector<wxString> rows;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        rows.push_back(
-            wxString::FromUTF8(lessons::row_text(static_cast<int>(i) + 1, all[i], lessons::is_done(all[i]))));
+    for (std::size_t i = 0; i < every.size(); ++i)
+        rows.push_back(wxString::FromUTF8(row_text(static_cast<int>(i) + 1, every[i], is_done(every[i]))));
     // A game folder without its lesson files: the list says so rather than
     // showing nothing at all.
     if (rows.empty()) rows.push_back(wxString::FromUTF8(tr("No lessons found.")));
-    leave_board();
-    MenuList* list = list_screen(this, wxString::FromUTF8(tr("Lessons.")), rows);
-    on_menu_choice(list, [this, count = all.size()](int r) {
+    MenuList* list = list_screen(host, wxString::FromUTF8(tr("Lessons.")), rows);
+    on_menu_choice(list, [window = host.window(), start = std::move(start), count = every.size()](int r) {
         // After the row event has returned: the board replaces this list.
-        if (r >= 0 && static_cast<std::size_t>(r) < count) CallAfter([this, r] { start_lesson(r); });
+        if (r >= 0 && static_cast<std::size_t>(r) < count) window->CallAfter([start, r] { start(r); });
     });
-    back_and_keys(
-        this, list,
-        [this] {
-            leave_board();
-            home(wxString::FromUTF8(tr("Learn to Play.")));
-        },
-        lessons_key_rows);
-    show_list_screen(this, list, std::clamp(row, 0, static_cast<int>(rows.size()) - 1));
+    back_and_keys(host, list, std::move(back), lessons_key_rows);
+    show_list_screen(host, list, std::clamp(row, 0, static_cast<int>(rows.size()) - 1));
 }
 
-void Mywin::start_lesson(int row) {
-    std::vector<lessons::Lesson> all = lessons::all();
-    if (row < 0 || static_cast<std::size_t>(row) >= all.size()) return;
-    lessons::Lesson& chosen = all[static_cast<std::size_t>(row)];
+std::shared_ptr<play::Game> lesson_game(int row) {
+    std::vector<Lesson> every = all();
+    if (row < 0 || static_cast<std::size_t>(row) >= every.size()) return nullptr;
+    Lesson& chosen = every[static_cast<std::size_t>(row)];
     const int n = static_cast<int>(chosen.board.size());
     std::shared_ptr<numora::Numora> made;
     try {
         made = std::make_shared<numora::Numora>(n, std::make_shared<numora::Board>(chosen.board));
     } catch (const std::exception&) {
-        return;  // the file was read as a playable board: a file changed since
+        return nullptr;  // the file was read as a playable board: a file changed since
     }
-    // A game of its own, as begin_game makes one, but with the board as
-    // written: a lesson may start with digits in place.
-    kak = made;
-    board = kak->board;
-    size = {n, n};
-    difficulty = 9;
-    marks.reset(board->size());
-    play_clock.reset();
-    hints_used = checks_used = 0;
-    level.clear();
-    daily.clear();
-    kept_text.clear();
-    const std::string title = tr(chosen.title);
-    auto playing =
-        std::make_shared<lessons::Playing>(lessons::Playing{lessons::Tutor(std::move(chosen)), row, {}});
-    lesson = playing;  // before the board: a lesson's board is never autosaved
-    // TRANSLATORS: said as a lesson begins; {title} ends with its own full stop.
-    speak(fill(tr("Lesson {number}: {title}"), {{"number", row + 1}, {"title", title}}));
+    auto game = std::make_shared<play::Game>(std::move(made));
+    game->lesson = std::make_shared<Playing>(Playing{Tutor(std::move(chosen)), row, {}});
+    return game;
+}
+
+void hold_normal_verbosity() {
     // The lessons' words were written for what a move says at Normal: a
     // player who has chosen another hears Normal here, and is told so.
     settings::hold_verbosity(settings::Verbosity::normal);
@@ -81,15 +67,33 @@ void Mywin::start_lesson(int row) {
         speak(fill(tr("This lesson speaks at {lesson} verbosity. Your own, {own}, comes back after it."),
                    {{"lesson", settings::verbosity_name(settings::Verbosity::normal)},
                     {"own", settings::verbosity_name(own)}}));
-    run_game(playing->tutor.lesson().start);
+}
 
+std::string heading(const play::Game& game) {
+    // TRANSLATORS: said as a lesson begins; {title} ends with its own full stop.
+    return fill(tr("Lesson {number}: {title}"),
+                {{"number", game.lesson->row + 1}, {"title", tr(game.lesson->tutor.lesson().title)}});
+}
+
+numora::Pos start_square(const play::Game& game) {
+    return game.lesson->tutor.lesson().start;
+}
+
+void watch(board::Screen& screen, const std::shared_ptr<play::Game>& game,
+           std::function<void(int row)> list) {
+    const std::shared_ptr<Playing> playing = game->lesson;
+    const std::weak_ptr<play::Game> weak_game = game;
+    wxWindow* window = screen.GetParent();
     // What a key that went on to the board has done, once it has done it.
-    // Held by the lesson itself, so it holds the lesson weakly.
-    playing->look = [this, weak = std::weak_ptr<lessons::Playing>(playing)] {
-        const std::shared_ptr<lessons::Playing> now = weak.lock();
-        if (!now || lesson != now || !grid || !board) return;
-        kak->board = board;
-        const lessons::Seen seen{cursor(), board.get(), kak->solved(), sound::audible()};
+    // Held by the lesson itself, so it holds the lesson, its game and its
+    // screen weakly: any of them gone, or the game's lesson another, and it
+    // has nothing to say.
+    playing->look = [weak_game, weak = std::weak_ptr<Playing>(playing),
+                     shown = wxWeakRef<board::Screen>(&screen), list] {
+        const std::shared_ptr<Playing> now = weak.lock();
+        const std::shared_ptr<play::Game> g = weak_game.lock();
+        if (!now || !g || g->lesson != now || !shown) return;
+        const Seen seen{shown->cursor(), g->board.get(), g->solved(), sound::audible()};
         for (const std::string& line : now->tutor.after(seen)) speak(tr(line));
         if (!now->tutor.finished()) return;
         std::vector<std::string>& done = settings::current().lessons_done;
@@ -99,37 +103,33 @@ void Mywin::start_lesson(int row) {
             settings::save();  // a folder that can not be written keeps it for this run
         }
         // On to the next lesson's row: Enter there goes on.
-        lessons_list(now->row + 1);
+        list(now->row + 1);
     };
-    grid->Bind(wxEVT_CHAR_HOOK, [this, playing](wxKeyEvent& key) {
-        if (lesson != playing) {
+    screen.lesson_solved = playing->look;
+    screen.grid->Bind(wxEVT_CHAR_HOOK, [weak_game, playing, window, list](wxKeyEvent& key) {
+        const std::shared_ptr<play::Game> g = weak_game.lock();
+        if (!g || g->lesson != playing) {
             key.Skip();
             return;
         }
-        switch (playing->tutor.judge(lessons::key_name(key))) {
-            case lessons::Tutor::Verdict::free:
+        switch (playing->tutor.judge(key_name(key))) {
+            case Tutor::Verdict::free:
                 key.Skip();
                 break;
-            case lessons::Tutor::Verdict::pass:
+            case Tutor::Verdict::pass:
                 key.Skip();
-                CallAfter(playing->look);
+                window->CallAfter(playing->look);
                 break;
-            case lessons::Tutor::Verdict::nudge:
+            case Tutor::Verdict::nudge:
                 speak(tr(playing->tutor.nudge()));
                 break;
-            case lessons::Tutor::Verdict::leave:
+            case Tutor::Verdict::leave:
                 // Kept from the board, whose Escape goes to the main menu.
-                CallAfter([this, row = playing->row] { lessons_list(row); });
+                window->CallAfter([list, row = playing->row] { list(row); });
                 break;
         }
     });
     speak(tr(playing->tutor.opening(sound::audible())));
 }
 
-bool Mywin::lesson_solved() {
-    sound::play(sound::Earcon::solved);
-    // Looked at again once the key is over: a number typed in the number
-    // dialog solves the board after the key's own look has passed.
-    if (lesson && lesson->look) CallAfter(lesson->look);
-    return true;
-}
+}  // namespace lessons

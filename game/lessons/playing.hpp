@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lesson in play on the board screen (Mywin::lesson), and the words of
+// The lesson in play on the board screen (play::Game::lesson), and the words of
 // the lessons kept outside their files.
 #pragma once
 

@@ -4,8 +4,6 @@
 #include "lang/tr.hpp"
 #include "savefile/savefile.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
-#include "ui/menu_list.hpp"
 #include "ui/speak.hpp"
 
 namespace lessons {
@@ -17,9 +15,7 @@ bool no_settings_file() {
 
 std::function<bool()> first_start = no_settings_file;
 
-}  // namespace lessons
-
-void Mywin::welcome() {
+void welcome(MenuList* items) {
     // Written now, so that the next start is no first one.
     settings::save();
     const wxString learn = wxString::FromUTF8(tr("Learn to Play."));
@@ -36,3 +32,5 @@ void Mywin::welcome() {
     else
         speak(tr("New to cross sums? Try Learn to Play."));
 }
+
+}  // namespace lessons

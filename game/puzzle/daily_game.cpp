@@ -4,31 +4,24 @@
 #include <exception>
 
 #include "numora/deduce.hpp"
-#include "savefile/autosave.hpp"
-#include "savefile/savefile.hpp"
-#include "shell/mywin.hpp"
+#include "puzzle/new_game.hpp"
 #include "stats/daily.hpp"
-#include "ui/speak.hpp"
 
-void Mywin::daily_game() {
-    const stats::Date day = stats::today();
-    // Today's game already under way is taken up where it was left, never
-    // dealt again from its first square.
-    if (savefile::Game kept = savefile::read_autosave();
-        kept.fault == savefile::Fault::none && kept.daily == stats::date_key(day)) {
-        play(std::move(kept), stats::daily_intro(day));
-        return;
-    }
-    if (!may_replace_kept_game()) return;
+namespace puzzle {
+
+std::optional<Begun> daily_game(stats::Date day) {
     const stats::DailyKind kind = stats::daily_kind(day);
     std::shared_ptr<numora::Numora> made;
     try {
         made = numora::gen_seeded(kind.size, stats::daily_seed(day), kind.level);
     } catch (const std::exception&) {
-        return;  // as for a new game: the main menu stays
+        return std::nullopt;  // as for a new game: the main menu stays
     }
-    size = {kind.size, kind.size};
-    if (!begin_game(made, stats::level_key(kind.level), stats::date_key(day))) return;
-    speak(stats::daily_intro(day));
-    run_game();
+    std::shared_ptr<play::Game> game =
+        play::Game::made(std::move(made), stats::level_key(kind.level), stats::date_key(day));
+    if (!game) return std::nullopt;
+    game->size = {kind.size, kind.size};
+    return Begun{game, stats::daily_intro(day)};
 }
+
+}  // namespace puzzle

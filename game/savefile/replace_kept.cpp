@@ -9,15 +9,19 @@
 #include "lang/tr.hpp"
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
-#include "shell/mywin.hpp"
+#include "savefile/savegame.hpp"
 
-bool Mywin::may_replace_kept_game() {
+namespace savefile {
+
+bool may_replace_kept_game(wxWindow* parent) {
     // Without a kept game nothing is asked: the player hears what they always did.
-    if (savefile::read_autosave().fault != savefile::Fault::none) return true;
+    if (read_autosave().fault != Fault::none) return true;
     // No is the default, and Escape answers No too: a key pressed by mistake
     // keeps the game.
     // TRANSLATORS: asked before a new, daily or loaded game takes the place of the one left unfinished.
-    wxMessageDialog question(this, wxString::FromUTF8(tr("Replace your unfinished game? It will be lost.")),
+    wxMessageDialog question(parent, wxString::FromUTF8(tr("Replace your unfinished game? It will be lost.")),
                              "Numora", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     return question.ShowModal() == wxID_YES;
 }
+
+}  // namespace savefile

@@ -5,6 +5,7 @@
 #include <wx/eventfilter.h>
 #include <wx/panel.h>
 
+#include "board/board_screen.hpp"
 #include "lessons/welcome.hpp"
 #include "options/option_rows.hpp"
 #include "settings/settings.hpp"
@@ -21,13 +22,14 @@ public:
     explicit HushOnKeys(Mywin& win) : win(win) {}
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() != wxEVT_CHAR_HOOK) return Event_Skip;
-        if (win.bumps_edge(static_cast<wxKeyEvent&>(event))) {
-            win.edge();
+        board::Screen* const screen = win.board_screen;
+        if (screen && screen->bumps_edge(static_cast<wxKeyEvent&>(event))) {
+            screen->edge();
             return Event_Skip;
         }
         hush();
         sound::stop();
-        win.edge_said = false;
+        if (screen) screen->hushed();
         return Event_Skip;
     }
 
@@ -88,6 +90,11 @@ void Mywin::showpanel(wxPanel* p, bool t) {
     p->SetSize(GetClientSize());
 #endif
     Refresh();
+}
+
+void Mywin::set_screen(wxPanel* p, MenuList* list) {
+    panel = p;
+    items = list;
 }
 
 void Mywin::drop_panel() {

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Statistics.": the record as one list, a row per size and level played,
 // then the daily puzzle. Escape goes back to the main menu, on its row.
+#include "stats/statistics_screen.hpp"
+
 #include "lang/tr.hpp"
-#include "lessons/playing.hpp"
-#include "shell/list_screen.hpp"
-#include "shell/mywin.hpp"
 #include "stats/daily.hpp"
 #include "stats/stats.hpp"
 #include "ui/keys_help.hpp"
+#include "ui/list_screen.hpp"
 #include "ui/menu_list.hpp"
 
-void Mywin::statistics() {
+namespace stats {
+
+void show(ScreenHost& host, const std::vector<std::string>& more, std::function<void()> back) {
     std::vector<wxString> texts;
-    for (const std::string& row : stats::rows(stats::load(), stats::date_key(stats::today())))
-        texts.push_back(wxString::FromUTF8(row));
-    texts.push_back(wxString::FromUTF8(lessons::progress_row()));
+    for (const std::string& row : rows(load(), date_key(today()))) texts.push_back(wxString::FromUTF8(row));
+    for (const std::string& row : more) texts.push_back(wxString::FromUTF8(row));
     // TRANSLATORS: the heading of the Statistics list.
-    MenuList* list = list_screen(this, wxString::FromUTF8(tr("Statistics.")), texts);
-    back_and_keys(this, list, [this] { gohome(0); }, statistics_key_rows);
-    show_list_screen(this, list, 0);
+    MenuList* list = list_screen(host, wxString::FromUTF8(tr("Statistics.")), texts);
+    back_and_keys(host, list, std::move(back), statistics_key_rows);
+    show_list_screen(host, list, 0);
 }
+
+}  // namespace stats

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "commands.hpp"
 #include "numora/document.hpp"
@@ -14,15 +15,28 @@
 #include "numora/solver.hpp"
 #include "timing.hpp"
 
-#ifndef NUMORA_PUZZLES_FILE
-#define NUMORA_PUZZLES_FILE "tests/data/published.jsonl"
-#endif
-
 namespace cli {
+
+namespace {
+
+// The published puzzles are test data, not the project's: no package ships
+// them. So only the tool run from the folder it was built in knows where they
+// are (its source tree); an installed one asks for the file.
+std::optional<std::string> puzzles_beside_the_build() {
+#if defined(NUMORA_PUZZLES_FILE) && defined(NUMORA_BUILD_BIN_DIR) && !defined(_WIN32)
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::equivalent(self.parent_path(), NUMORA_BUILD_BIN_DIR, ec))
+        return NUMORA_PUZZLES_FILE;
+#endif
+    return std::nullopt;
+}
+
+}  // namespace
 
 int bench(const Args& args, std::ostream& out) {
     std::optional<std::int64_t> given_seeds;
-    std::string puzzles = NUMORA_PUZZLES_FILE;
+    std::optional<std::string> puzzles;
     bool own_puzzles = false;
     bool only_grade = false, only_levels = false, check = false, hints = false;
     std::int64_t count = 30;
@@ -51,13 +65,19 @@ int bench(const Args& args, std::ostream& out) {
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
     // Read before any timing starts: a wrong file is told at once, not after
     // minutes of generating.
+    const bool needs_puzzles = !(only_levels && !only_grade && !check);
+    if (needs_puzzles && !puzzles) puzzles = puzzles_beside_the_build();
+    if (needs_puzzles && !puzzles)
+        throw UsageError(
+            "bench needs the published puzzles, one saved game a line: pass --puzzles FILE "
+            "(tests/data/published.jsonl in the source tree)");
     const std::vector<numora::Document> docs =
-        only_levels && !only_grade && !check ? std::vector<numora::Document>{} : read_puzzles(puzzles);
+        needs_puzzles ? read_puzzles(*puzzles) : std::vector<numora::Document>{};
     if (check) return bench_check(seeds, docs, out);
     if (hints) {
         if (count < 0) throw UsageError("--count must not be negative");
         bench_hints(count, docs,
-                    own_puzzles ? std::filesystem::path(puzzles).filename().string() : "published", out);
+                    own_puzzles ? std::filesystem::path(*puzzles).filename().string() : "published", out);
         return 0;
     }
     // Either part alone when asked for; the generator sweep by level takes long.

@@ -67,17 +67,29 @@ void bench_grade(const std::vector<numora::Document>& puzzles, std::ostream& out
                 median(hint_times), worst(hint_times));
 
     // Boards far larger than the game makes, tiled from 10 x 10 puzzles: the
-    // grade's time with the tool's budget, and where the budget stops it.
+    // whole grade with no budget, whose time per square should stay level as
+    // the board grows; then with the tool's budget, and where it stops.
     for (int side : {50, 100, 200}) {
         const numora::Board b = tiled(side);
-        const auto t0 = Clock::now();
-        const numora::Grade g = numora::grade(b, numora::grade_work_limit);
-        const double ms = ms_since(t0);
+        std::size_t squares = 0;
+        for (const numora::Column& column : b)
+            squares +=
+                static_cast<std::size_t>(std::count_if(column.begin(), column.end(), numora::is_number));
+        const double c0 = cpu_ms();
+        const numora::Grade whole = numora::grade(b, 0);
+        const double whole_ms = cpu_ms() - c0;  // the processor's: the machine may be shared
         const auto t1 = Clock::now();
+        const numora::Grade g = numora::grade(b, numora::grade_work_limit);
+        const double ms = ms_since(t1);
+        const auto t2 = Clock::now();
         const std::optional<numora::Step> step = numora::next_step(b);
-        out << line("grade, side %d tiled: %.1f ms, %s, %d steps, work %llu; next step %.2f ms\n", side, ms,
-                    g.decided ? numora::name_of(g.level) : "undecided", g.steps,
-                    static_cast<unsigned long long>(g.work), ms_since(t1))
+        out << line(
+                   "grade, side %d tiled, %zu squares: %.1f ms of processor (%.2f us a square), %s, %d "
+                   "steps, "
+                   "work %llu; with the budget %.1f ms, %s; next step %.2f ms\n",
+                   side, squares, whole_ms, 1000 * whole_ms / static_cast<double>(squares),
+                   numora::name_of(whole.level), whole.steps, static_cast<unsigned long long>(whole.work), ms,
+                   g.decided ? numora::name_of(g.level) : "undecided", ms_since(t2))
             << std::flush;
     }
 }

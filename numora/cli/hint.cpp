@@ -101,8 +101,8 @@ int hint(const Args& args, std::istream& in, std::ostream& out) {
             return 0;
         }
         for (const numora::Marked& m : doc.candidates) {
-            const numora::Number here = std::get<numora::Number>(doc.board[m.at[0]][m.at[1]]);
-            const numora::Number want = std::get<numora::Number>(r.solution[m.at[0]][m.at[1]]);
+            const numora::Number here = numora::number_at(doc.board, m.at);
+            const numora::Number want = numora::number_at(r.solution, m.at);
             if (here == 0 && want >= 1 && want <= 9 && !(m.digits & (1u << (want - 1)))) {
                 out << "candidates leave out the answer: " << where(m.at) << '\n';
                 return 0;

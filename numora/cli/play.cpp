@@ -35,7 +35,7 @@ std::string run_text(const numora::Board& b, const std::optional<numora::RunRef>
     if (!r) return "no run";
     std::string s = "sum " + std::to_string(r->sum) + " from " + where(r->clue) + ":";
     for (std::size_t i = 0; i < r->cells.size(); ++i) {
-        const numora::Number v = std::get<numora::Number>(b[r->cells[i][0]][r->cells[i][1]]);
+        const numora::Number v = numora::number_at(b, r->cells[i]);
         s += (i ? ", " : " ") + where(r->cells[i]) + " is " + (v ? std::to_string(v) : "empty");
     }
     std::string sets;

@@ -37,7 +37,7 @@ inline double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std:
 
 // One printf-style line of a table.
 inline std::string line(const char* fmt, auto... v) {
-    char buf[200];
+    char buf[256];
     std::snprintf(buf, sizeof buf, fmt, v...);
     return buf;
 }

@@ -72,38 +72,12 @@ const char* name_of(Level l) {
 Grade grade(const Board& puzzle, std::uint64_t work_limit, unsigned without) {
     detail::Ladder ladder(detail::shape_of(puzzle));
     ladder.without = without;
+    ladder.work_limit = work_limit;
     Grade g;
-    // Each step looks the board over again from its start, so the work grows
-    // with the steps times the squares: walked a few steps at a time, the
-    // budget is checked between them (a walk picks up where the last stopped).
-    // A step found by a harder technique has first tried the easier ones on
-    // every run, and the hard ones cost several times more a run; the last
-    // look, which finds nothing, tries them all.
-    constexpr std::size_t chunk = 16;
-    constexpr std::uint64_t hard_weight = 16, expert_weight = 32;
-    const std::uint64_t cells = ladder.shape.cells.size(), runs = ladder.shape.runs.size();
-    const auto cost = [&](Level l) {
-        return cells + (l >= Level::medium ? runs : 0) + (l >= Level::hard ? hard_weight * runs : 0) +
-               (l >= Level::expert ? expert_weight * runs : 0) + 1;
-    };
-    Level level = Level::easy;
-    for (;;) {
-        const std::size_t before = g.log.size();
-        const auto out = ladder.walk(Level::expert, g.log, chunk);
-        const std::size_t taken = g.log.size() - before;
-        if (taken) level = std::max(level, out.level);
-        for (std::size_t i = before; i < g.log.size(); ++i) g.work += cost(g.log[i].level);
-        if (taken < chunk) g.work += cost(Level::expert);
-        if (taken < chunk || out.broken || out.solved) {
-            g.level = out.solved ? level : Level::guessing;
-            break;
-        }
-        if (work_limit && g.work > work_limit) {
-            g.decided = false;
-            g.level = Level::guessing;
-            break;
-        }
-    }
+    const detail::Ladder::Outcome out = ladder.walk(Level::expert, g.log);
+    g.work = ladder.work;
+    g.level = out.solved ? out.level : Level::guessing;
+    g.decided = out.solved || !out.out_of_work;
     g.steps = static_cast<int>(g.log.size());
     return g;
 }
@@ -118,7 +92,7 @@ std::optional<Step> next_step(const Board& board, const std::vector<Marked>& can
     for (std::size_t x = 0; x < board.size(); ++x) index[x].assign(board[x].size(), -1);
     for (std::size_t c = 0; c < ladder.shape.cells.size(); ++c) {
         const Pos& p = ladder.shape.cells[c];
-        const Number v = std::get<Number>(board[p[0]][p[1]]);
+        const Number v = number_at(board, p);
         if (v < 0 || v > 9) return std::nullopt;
         if (v)
             ladder.cand[c] = detail::digit_bit(static_cast<int>(v));

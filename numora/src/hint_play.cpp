@@ -23,7 +23,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)(),
                 squares.push_back({static_cast<int>(x), static_cast<int>(y)});
             }
     }
-    const auto answer = [&](Pos p) { return std::get<Number>(solution[p[0]][p[1]]); };
+    const auto answer = [&](Pos p) { return number_at(solution, p); };
     // Each sound step fills a square or takes a digit from one, so a longer
     // game than this would mean a step that changes nothing.
     const std::size_t most = squares.size() * 9 + 1;
@@ -67,7 +67,7 @@ HintPlay play_by_hints(const Board& solution, double (*cpu_clock)(),
             if (said) said->push_back({*step, m});
         }
     }
-    for (const Pos& p : squares) out.empty_left += std::get<Number>(board[p[0]][p[1]]) == 0;
+    for (const Pos& p : squares) out.empty_left += number_at(board, p) == 0;
     out.finished = out.empty_left == 0 && out.wrong == 0;
     return out;
 }

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <numeric>
 
 #include "ladder_steps.hpp"
@@ -12,6 +15,10 @@ constexpr Technique medium_techniques[] = {Technique::remaining_sum, Technique::
                                            Technique::pair_sum};
 constexpr Technique hard_techniques[] = {Technique::crossing_combinations, Technique::subset,
                                          Technique::hidden_subset};
+
+// The expert looks a walk takes one step at a time: more than any puzzle the
+// game makes or publishes needs (43 at most).
+constexpr int one_step_looks = 64;
 
 // Sets larger than this share of a run are seldom seen by eye and add little.
 constexpr int largest_subset = 4;
@@ -31,6 +38,8 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
         const Pos &p = shape.cells[a], &q = shape.cells[b];
         return p[1] != q[1] ? p[1] < q[1] : p[0] < q[0];
     });
+    place_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) place_[order_[i]] = static_cast<int>(i);
     for (auto& q : queued_) q.assign(runs, 0);
     for (const Pos& p : shape.cells) lines_ = std::max({lines_, p[0] + 1, p[1] + 1});
     line_.assign(runs, 0);
@@ -61,6 +70,64 @@ Ladder::Ladder(Shape s) : shape(std::move(s)) {
 
 void Ladder::reset() {
     cand.assign(shape.cells.size(), all_digits);
+}
+
+void Ladder::Sweep::reset(int n) {
+    marked_.assign(static_cast<std::size_t>(n), 1);
+    ahead_.resize(static_cast<std::size_t>(n));
+    std::iota(ahead_.begin(), ahead_.end(), 0);  // in order: a heap already
+    later_.clear();
+    at_ = std::numeric_limits<int>::max();
+}
+
+void Ladder::Sweep::mark(int place) {
+    if (marked_[place]) return;
+    marked_[place] = 1;
+    if (place > at_) {
+        ahead_.push_back(place);
+        std::push_heap(ahead_.begin(), ahead_.end(), std::greater<>());
+    } else {
+        later_.push_back(place);
+    }
+}
+
+void Ladder::Sweep::start() {
+    for (int place : later_) {
+        ahead_.push_back(place);
+        std::push_heap(ahead_.begin(), ahead_.end(), std::greater<>());
+    }
+    later_.clear();
+    at_ = -1;
+}
+
+int Ladder::Sweep::next() {
+    while (!ahead_.empty()) {
+        std::pop_heap(ahead_.begin(), ahead_.end(), std::greater<>());
+        const int place = ahead_.back();
+        ahead_.pop_back();
+        if (!marked_[place]) continue;
+        marked_[place] = 0;
+        at_ = place;
+        return place;
+    }
+    at_ = std::numeric_limits<int>::max();
+    return -1;
+}
+
+// A square's candidates changed: the easy passes look at it again and, once
+// it holds one digit, at every square of its runs (the digit leaves them);
+// every harder technique looks at its runs again.
+void Ladder::touched(int cell) {
+    const bool placed = single(cand[cell]);
+    for (Sweep& s : squares_) s.mark(place_[cell]);
+    for (int r : shape.runs_of[cell]) {
+        if (r < 0) continue;
+        for (Sweep& s : runs_waiting_) s.mark(r);
+        if (!placed) continue;
+        const Run& run = shape.runs[r];
+        for (int i = 0; i < run.len; ++i)
+            for (Sweep& s : squares_) s.mark(place_[shape.run_cells[run.start + i]]);
+    }
 }
 
 RunId Ladder::run_ref(int r) const {
@@ -186,40 +253,48 @@ template <class Emit>
 bool Ladder::easy_pass(Emit& emit, bool placements_only) {
     emit.tech = Technique::run_combinations;
     emit.changed = false;
-    for (int c : order_) {
-        if (single(cand[c])) continue;
-        Mask keep = all_digits;
-        View views[2];
+    Sweep& sweep = squares_[placements_only ? 0 : 1];
+    sweep.start();
+    for (int place; (place = sweep.next()) >= 0;) {
+        if (out_of_work()) return true;
+        if (!easy_square(order_[place], emit, placements_only)) return true;
+    }
+    return emit.changed;
+}
+
+template <class Emit>
+bool Ladder::easy_square(int c, Emit& emit, bool placements_only) {
+    if (single(cand[c])) return true;
+    ++work;
+    Mask keep = all_digits;
+    View views[2];
+    for (int dir = 0; dir < 2; ++dir) {
+        const int r = shape.runs_of[c][dir];
+        if (r < 0) continue;
+        views[dir] = view(r);
+        const SumEntry& e = combos(shape.runs[r].sum, shape.runs[r].len);
+        keep &= live_union(e, views[dir].used) & ~views[dir].used;
+    }
+    if (placements_only && !single(cand[c] & keep)) return true;
+    return emit(c, keep, [&](Step& s) {
+        // The run whose combinations rule out more goes first.
+        int score[2] = {-1, -1};
         for (int dir = 0; dir < 2; ++dir) {
             const int r = shape.runs_of[c][dir];
             if (r < 0) continue;
-            views[dir] = view(r);
-            const SumEntry& e = combos(shape.runs[r].sum, shape.runs[r].len);
-            keep &= live_union(e, views[dir].used) & ~views[dir].used;
+            const SumEntry& t = combos(shape.runs[r].sum, shape.runs[r].len);
+            const Mask used = views[dir].used;
+            score[dir] = count(s.removed & ~(live_union(t, used) & ~used)) * 16 - count(s.removed & used);
         }
-        if (placements_only && !single(cand[c] & keep)) continue;
-        const bool go = emit(c, keep, [&](Step& s) {
-            // The run whose combinations rule out more goes first.
-            int score[2] = {-1, -1};
-            for (int dir = 0; dir < 2; ++dir) {
-                const int r = shape.runs_of[c][dir];
-                if (r < 0) continue;
-                const SumEntry& t = combos(shape.runs[r].sum, shape.runs[r].len);
-                const Mask used = views[dir].used;
-                score[dir] = count(s.removed & ~(live_union(t, used) & ~used)) * 16 - count(s.removed & used);
-            }
-            const int first = score[1] > score[0] ? 1 : 0;
-            for (int dir : {first, 1 - first}) {
-                const int r = shape.runs_of[c][dir];
-                if (r < 0) continue;
-                RunPart p = part(r, views[dir]);
-                live_sets(combos(shape.runs[r].sum, shape.runs[r].len), views[dir].used, p.combos);
-                s.runs.push_back(std::move(p));
-            }
-        });
-        if (!go) return true;
-    }
-    return emit.changed;
+        const int first = score[1] > score[0] ? 1 : 0;
+        for (int dir : {first, 1 - first}) {
+            const int r = shape.runs_of[c][dir];
+            if (r < 0) continue;
+            RunPart p = part(r, views[dir]);
+            live_sets(combos(shape.runs[r].sum, shape.runs[r].len), views[dir].used, p.combos);
+            s.runs.push_back(std::move(p));
+        }
+    });
 }
 
 template <class Emit>
@@ -503,46 +578,72 @@ Ladder::Outcome Ladder::walk(Level top, std::vector<Step>& log, std::size_t limi
     count_open();
     LogEmit emit{*this, log, limit};
     const std::size_t start = log.size();
-    const auto stopped = [&] { return broken_ || (limit && log.size() - start >= limit); };
+    const auto stopped = [&] { return broken_ || out_of_work() || (limit && log.size() - start >= limit); };
     emit.limit = limit ? start + limit : 0;
     const int runs = static_cast<int>(shape.runs.size());
+    for (Sweep& s : squares_) s.reset(static_cast<int>(order_.size()));
+    // One set of runs waiting per medium and hard technique.
+    static_assert(std::tuple_size_v<decltype(runs_waiting_)> ==
+                  std::size(medium_techniques) + std::size(hard_techniques));
+    for (Sweep& s : runs_waiting_) s.reset(runs);
+    int expert_looks = 0;
+    // The runs in order, up to the first where `look` changes anything; those
+    // it finds nothing in are not looked at again until a square of theirs
+    // changes.
+    const auto first_run = [&](Sweep& waiting, std::uint64_t cost, auto&& look) {
+        waiting.start();
+        for (int r; !out_of_work() && (r = waiting.next()) >= 0;) {
+            work += cost;
+            if (look(r)) return true;
+        }
+        return false;
+    };
     while (!stopped() && open_) {
         // Placing comes before ruling out: it is what a player is after.
         if (easy_pass(emit, true) || easy_pass(emit, false)) continue;
         bool changed = false;
         if (top >= Level::medium)
-            for (Technique t : medium_techniques) {
-                for (int r = 0; uses(t) && r < runs && !changed; ++r) changed = medium(r, view(r), emit, t);
-                if (changed) break;
-            }
+            for (std::size_t i = 0; i < std::size(medium_techniques) && !changed; ++i)
+                changed = uses(medium_techniques[i]) && first_run(runs_waiting_[i], 1, [&](int r) {
+                              return medium(r, view(r), emit, medium_techniques[i]);
+                          });
         if (changed) {
             out.level = std::max(out.level, Level::medium);
             continue;
         }
         if (top >= Level::hard)
-            for (Technique t : hard_techniques) {
-                for (int r = 0; uses(t) && r < runs && !changed; ++r) changed = hard(r, view(r), emit, t);
-                if (changed) break;
-            }
+            for (std::size_t i = 0; i < std::size(hard_techniques) && !changed; ++i)
+                changed = uses(hard_techniques[i]) &&
+                          first_run(runs_waiting_[std::size(medium_techniques) + i], hard_cost,
+                                    [&](int r) { return hard(r, view(r), emit, hard_techniques[i]); });
         if (changed) {
             out.level = std::max(out.level, Level::hard);
             continue;
         }
-        // The shortest chain first: a longer one is harder to follow.
+        if (out_of_work()) break;
+        // The shortest chain first: a longer one is harder to follow. These
+        // look over the whole board, so only once the others are dry, and a
+        // look takes the first step there is, as a hint does. Past
+        // one_step_looks looks a whole walk (a grade) takes every step a look
+        // finds, as close() does: the board ends the same whatever their
+        // order, and a board that needs thousands of them is looked over a
+        // few more times rather than once per step.
         if (top >= Level::expert) {
-            changed = uses(Technique::area_sum) && area(emit, true);
+            const bool first_only = limit != 0 || expert_looks++ < one_step_looks;
+            changed = uses(Technique::area_sum) && area(emit, first_only);
             for (int links = 0; uses(Technique::chain) && !changed && !stopped() &&
                                 links <= std::min(chain_links, short_chain);
                  ++links)
-                changed = chains(links, emit, true);
+                changed = chains(links, emit, first_only);
             if (!changed && !stopped() && long_links > 0 && uses(Technique::long_chain))
-                changed = long_chains(emit);
+                changed = long_chains(emit, first_only);
         }
         if (!changed) break;
         out.level = Level::expert;
     }
     out.broken = broken_;
     out.solved = solved();
+    out.out_of_work = out_of_work();
     return out;
 }
 

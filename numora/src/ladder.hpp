@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "combos.hpp"
@@ -37,7 +38,16 @@ public:
         Level level = Level::easy;  // the hardest technique that changed anything
         bool solved = false;        // one digit in every cell, every run adding up
         bool broken = false;        // a contradiction: no solution from here
+        bool out_of_work = false;   // walk() stopped at work_limit
     };
+
+    // What walk() has looked at, counted in squares and runs (a run weighed
+    // by a hard technique, or filled every way a chain tries, counts
+    // hard_cost), kept across walks; a walk stops once it passes work_limit
+    // (0: no limit).
+    std::uint64_t work = 0;
+    std::uint64_t work_limit = 0;
+    static constexpr std::uint64_t hard_cost = 16;
 
     // Every cell open with all nine digits.
     void reset();
@@ -46,7 +56,9 @@ public:
     Outcome close(Level top);
 
     // The same a step at a time, easiest technique first, each step recorded
-    // in `log`; stops after `limit` steps when limit > 0.
+    // in `log`; stops after `limit` steps when limit > 0. Each step looks
+    // again only at what the steps before it changed, so a walk's work grows
+    // with the board, not with the board times its steps.
     Outcome walk(Level top, std::vector<Step>& log, std::size_t limit = 0);
 
     RunId run_ref(int run) const;
@@ -62,6 +74,35 @@ private:
     };
     struct FastEmit;
     struct LogEmit;
+
+    // walk() goes through the squares in reading order looking for an easy
+    // step, again and again, and through the runs in order for each harder
+    // technique. What gave nothing gives nothing again until a square it
+    // reads changes, so only what a change touched is looked at again. A
+    // square touched ahead of a pass through the squares joins that pass,
+    // one touched behind it waits for the next pass, as a pass over the
+    // whole board would have met them.
+    class Sweep {
+    public:
+        void reset(int n);  // everything to look at
+        void mark(int place);
+        void start();  // a new pass from the first place
+        int next();    // the next place to look at, taken off; -1 at the end
+
+    private:
+        std::vector<char> marked_;
+        std::vector<int> ahead_;  // a heap, smallest place first
+        std::vector<int> later_;
+        int at_ = -1;  // the place being looked at; past the end between passes
+    };
+    std::array<Sweep, 2> squares_;       // by place in order_: placements alone, every easy step
+    std::array<Sweep, 6> runs_waiting_;  // by run: the medium techniques, then the hard ones
+    std::vector<int> place_;             // each cell's place in order_
+    void touched(int cell);
+    bool out_of_work() const { return work_limit && work > work_limit; }
+    // One square of easy_pass; false when the emitter says to stop.
+    template <class Emit>
+    bool easy_square(int c, Emit& emit, bool placements_only);
 
     std::vector<char> across_;
     // Where each run lies: its line (row for across, column for down) and the
@@ -105,15 +146,17 @@ private:
     bool area(Emit& emit, bool first_only);
     template <class Emit>
     bool area_block(bool rows, int a, int b, bool outside, Emit& emit);
+    bool area_changes(long long rest, int n, std::uint64_t ids, std::uint64_t squares) const;
     // Chains of exactly `links` links, for every square and digit.
     template <class Emit>
     bool chains(int links, Emit& emit, bool first_only);
     // Long chains: for every square and digit, all that the supposition
     // forces, followed at once; the step is the supposition whose run that
     // cannot be made rests on the fewest links. Links that only narrow a
-    // square come in when forced squares alone find nothing.
+    // square come in when forced squares alone find nothing. Without
+    // `first_only`, every supposition whose trace is short enough as found.
     template <class Emit>
-    bool long_chains(Emit& emit);
+    bool long_chains(Emit& emit, bool first_only = true);
     bool uses(Technique t) const { return !(without >> static_cast<unsigned>(t) & 1); }
 
     // The digits each open square of the run can take in some way of making

@@ -84,6 +84,7 @@ bool Ladder::refute(int cell, int links, const Link* pending, int pending_count,
     Mask out[max_len];
     for (int r : shape.runs_of[cell]) {
         if (r < 0) continue;
+        work += hard_cost;
         if (!fill_run(r, trial_, out)) {
             fails = r;
             take_run(r, trial_);
@@ -135,6 +136,7 @@ bool Ladder::chains(int links, Emit& emit, bool first_only) {
         for (int c : order_) {
             for (int r : shape.runs_of[c]) {
                 if (r < 0 || single(cand[c])) continue;
+                work += hard_cost;
                 if (!fill_run(r, cand, out)) {
                     emit(c, 0, [](Step&) {});
                     return true;
@@ -208,6 +210,7 @@ bool Ladder::follow(int cell, Mask bit, bool narrow, int bound, std::vector<Forc
             for (int i = 0; i < run.len; ++i)
                 if (latest_[cells[i]] >= 0) link_deps_.push_back(latest_[cells[i]]);
             const int dep_count = static_cast<int>(link_deps_.size()) - deps;
+            work += hard_cost;
             if (!fill_run(r, trial_, out)) {
                 fails = r;
                 found = true;
@@ -258,6 +261,7 @@ bool Ladder::still_holds(int cell, Mask bit, const std::vector<Forced>& links, i
     for (std::size_t k = 0; k < links.size() && holds; ++k) {
         const Forced& f = links[k];
         const Run& run = shape.runs[f.run];
+        work += hard_cost;
         holds = fill_run(f.run, trial_, out);
         for (int i = 0; holds && i < run.len; ++i)
             if (shape.run_cells[run.start + i] == f.cell) holds = !(out[i] & ~f.digits);
@@ -274,12 +278,45 @@ bool Ladder::still_holds(int cell, Mask bit, const std::vector<Forced>& links, i
 }
 
 template <class Emit>
-bool Ladder::long_chains(Emit& emit) {
+bool Ladder::long_chains(Emit& emit, bool first_only) {
     emit.tech = Technique::long_chain;
     emit.changed = false;
     trial_ = cand;
     latest_.assign(cand.size(), -2);
     run_stamp_.assign(shape.runs.size(), 0);
+    const auto tell = [&](int cell, Mask bit, int fails, const std::vector<Forced>& links) {
+        emit(cell, static_cast<Mask>(all_digits & ~bit), [&](Step& s) {
+            for (const Forced& l : links) {
+                s.runs.push_back(part(l.run, view(l.run)));
+                s.squares.push_back(shape.cells[l.cell]);
+                s.values.push_back(l.digits);
+            }
+            s.runs.push_back(part(fails, view(fails)));
+            takes_but(shape, fails, cell, takes_, s);
+        });
+    };
+    if (!first_only) {
+        // Every supposition whose trace, as found, is short enough, in one
+        // look over the board rather than one look each; the trace is not cut
+        // down, so when none is this short, the look below decides.
+        std::vector<Forced> slice;
+        for (bool narrow : {false, true}) {
+            for (int c : order_) {
+                for (Mask m = cand[c]; m && !single(cand[c]); m &= m - 1) {
+                    const auto bit = static_cast<Mask>(m & -m);
+                    if (!(cand[c] & bit)) continue;
+                    int fails = -1;
+                    if (!follow(c, bit, narrow, long_links + 1, slice, fails)) continue;
+                    if (static_cast<int>(slice.size()) > long_links || !still_holds(c, bit, slice, fails))
+                        continue;
+                    tell(c, bit, fails, slice);
+                    trial_[c] = cand[c];
+                    if (broken_) return true;
+                }
+            }
+            if (emit.changed) return true;
+        }
+    }
     struct Found {
         int cell;
         Mask bit;
@@ -324,16 +361,7 @@ bool Ladder::long_chains(Emit& emit) {
         }
         if (!chosen || static_cast<int>(chosen->links.size()) > long_links) continue;
         if (!still_holds(chosen->cell, chosen->bit, chosen->links, chosen->fails)) continue;  // takes_
-        const Found& f = *chosen;
-        emit(f.cell, static_cast<Mask>(all_digits & ~f.bit), [&](Step& s) {
-            for (const Forced& l : f.links) {
-                s.runs.push_back(part(l.run, view(l.run)));
-                s.squares.push_back(shape.cells[l.cell]);
-                s.values.push_back(l.digits);
-            }
-            s.runs.push_back(part(f.fails, view(f.fails)));
-            takes_but(shape, f.fails, f.cell, takes_, s);
-        });
+        tell(chosen->cell, chosen->bit, chosen->fails, chosen->links);
         return true;
     }
     return false;
@@ -341,7 +369,7 @@ bool Ladder::long_chains(Emit& emit) {
 
 template bool Ladder::chains(int, FastEmit&, bool);
 template bool Ladder::chains(int, LogEmit&, bool);
-template bool Ladder::long_chains(FastEmit&);
-template bool Ladder::long_chains(LogEmit&);
+template bool Ladder::long_chains(FastEmit&, bool);
+template bool Ladder::long_chains(LogEmit&, bool);
 
 }  // namespace numora::detail

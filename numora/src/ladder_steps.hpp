@@ -72,6 +72,7 @@ struct Ladder::LogEmit {
         log.push_back(std::move(s));
         l.cand[cell] = before & keep;
         if (single(l.cand[cell])) --l.open_;
+        l.touched(cell);
         changed = true;
         return !(limit && log.size() >= limit);
     }

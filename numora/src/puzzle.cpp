@@ -86,7 +86,7 @@ bool Numora::solved() const {
     const int n = static_cast<int>(b.size());
     for (const Pos& p : entry_squares) {
         if (p[0] >= n || p[1] >= static_cast<int>(b[p[0]].size()) || !is_number(b[p[0]][p[1]])) return false;
-        const Number d = std::get<Number>(b[p[0]][p[1]]);
+        const Number d = number_at(b, p);
         if (d < 1 || d > 9) return false;
     }
     for (int x = 0; x < n; ++x)

@@ -16,7 +16,7 @@ bool inside(const Board& b, int x, int y) {
     return x >= 0 && y >= 0 && x < static_cast<int>(b.size()) && y < static_cast<int>(b[x].size());
 }
 
-const Number* number_at(const Board& b, Pos p) {
+const Number* number_in(const Board& b, Pos p) {
     return inside(b, p[0], p[1]) ? std::get_if<Number>(&b[p[0]][p[1]]) : nullptr;
 }
 
@@ -42,7 +42,7 @@ RunState state_of(const Board& b, const RunRef& r, const Pos* skip) {
     RunState s;
     std::array<int, 10> seen{};
     for (const Pos& p : r.cells) {
-        const Number* v = number_at(b, p);
+        const Number* v = number_in(b, p);
         if (!v || (skip && p == *skip)) continue;
         if (*v == 0) {
             ++s.empty;
@@ -115,7 +115,7 @@ std::vector<DigitSet> run_combinations(const Board& b, const RunRef& r) {
 }
 
 DigitSet allowed_candidates(const Board& b, Pos p) {
-    if (!number_at(b, p)) return 0;
+    if (!number_in(b, p)) return 0;
     DigitSet allowed = detail::all_digits;
     for (Dir d : {Dir::across, Dir::down})
         if (const std::optional<RunRef> r = run_at(b, p, d)) allowed &= open_digits(*r, state_of(b, *r, &p));
@@ -140,7 +140,7 @@ Check check_board(const Board& b, const Board* solution) {
                     const RunState s = run_state(b, r);
                     const bool bad_sum = s.empty == 0 && s.placed_sum != r.sum;
                     for (const Pos& p : r.cells) {
-                        const Number v = std::get<Number>(b[p[0]][p[1]]);
+                        const Number v = number_at(b, p);
                         if (bad_sum || (is_digit(v) && std::count(s.repeated.begin(), s.repeated.end(), v)))
                             wrong[p[0]][p[1]] = 1;
                     }
@@ -149,14 +149,14 @@ Check check_board(const Board& b, const Board* solution) {
     }
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < static_cast<int>(b[x].size()); ++y) {
-            const Number* v = number_at(b, {x, y});
+            const Number* v = number_in(b, {x, y});
             if (!v) continue;
             if (*v == 0) {
                 ++c.empty;
                 continue;
             }
             if (solution) {
-                const Number* want = number_at(*solution, {x, y});
+                const Number* want = number_in(*solution, {x, y});
                 wrong[x][y] = !want || *want != *v;
             } else if (!is_digit(*v)) {
                 wrong[x][y] = 1;
@@ -167,7 +167,7 @@ Check check_board(const Board& b, const Board* solution) {
 }
 
 Warning placement_warning(const Board& b, Pos p) {
-    const Number* v = number_at(b, p);
+    const Number* v = number_in(b, p);
     if (!v || *v == 0) return {};
     const std::optional<RunRef> across = run_at(b, p, Dir::across), down = run_at(b, p, Dir::down);
     if (is_digit(*v)) {
@@ -175,7 +175,7 @@ Warning placement_warning(const Board& b, Pos p) {
              {std::pair{&across, Warning::repeat_across}, {&down, Warning::repeat_down}}) {
             if (!*run) continue;
             for (const Pos& q : (*run)->cells)
-                if (q != p && *number_at(b, q) == *v) return {kind, 0, 0, 0, *v};
+                if (q != p && *number_in(b, q) == *v) return {kind, 0, 0, 0, *v};
         }
     }
     for (const auto& [run, kind] : {std::pair{&across, Warning::sum_across}, {&down, Warning::sum_down}}) {
@@ -201,7 +201,7 @@ Warning placement_warning(const Board& b, Pos p) {
 
 std::vector<Dir> runs_added_up(const Board& b, Pos p) {
     std::vector<Dir> done;
-    if (!number_at(b, p)) return done;
+    if (!number_in(b, p)) return done;
     for (Dir d : {Dir::across, Dir::down}) {
         const std::optional<RunRef> r = run_at(b, p, d);
         if (!r) continue;

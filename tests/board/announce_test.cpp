@@ -45,8 +45,8 @@ const Step kWalk[] = {
 };
 
 TEST_F(Announce, TheTopLeftCellIsToldOnceAsTheScreenIsBuilt) {
-    win->board = screen::sample_board();
-    win->kak = std::make_shared<numora::Numora>(5, win->board);
+    win->game->board = screen::sample_board();
+    win->game->kak = std::make_shared<numora::Numora>(5, win->game->board);
     win->run_game();
     // Said inside run_game, before it returns.
     EXPECT_EQ(speech.lines, std::vector<std::string>{"1 1: Horizontal sum: 0, Vertical sum, 0"});

@@ -24,13 +24,12 @@
 #include <sstream>
 #include <thread>
 
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "new_game_steps.hpp"
-#include "test_files.hpp"
-#include "read_only_mount.hpp"
 #include "numora/document.hpp"
-#include "shell/mywin.hpp"
+#include "read_only_mount.hpp"
 #include "stats/daily.hpp"
+#include "test_files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -46,9 +45,7 @@ const std::string small_game =
     R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]], "difficulty": 7, "size": [3, 3], )"
     R"("candidates": [[2, 1, [7]]]})";
 
-
-struct Kept : testing::Test {
-    Mywin* win = nullptr;
+struct Kept : testing::Test, gt::GameWindow {
     gt::SpeechLog speech;
     const std::string path = savefile::autosave_path();
     std::string mounted;
@@ -57,23 +54,11 @@ struct Kept : testing::Test {
         close();
         if (!mounted.empty()) ::umount2(mounted.c_str(), MNT_DETACH);
     }
-    void open() {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-    }
-    void close() {
-        if (win) win->Destroy();
-        win = nullptr;
-        gt::pump(50);
-    }
-    Lines rows() const { return gt::rows_of(win->items); }
     // Enter on the menu's first row, "Resume Game.".
     void resume() {
         ASSERT_EQ(rows().front(), "Resume Game.");
         gt::press(WXK_RETURN);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; }))
-            << "Resume Game. did not open the board";
-        gt::focus(win);
+        ASSERT_TRUE(on_board()) << "Resume Game. did not open the board";
         speech.clear();
     }
     void go(int x, int y) {
@@ -83,7 +68,8 @@ struct Kept : testing::Test {
     }
     // What Ctrl+S would write now, the cursor's place included.
     std::string saved_text() const {
-        numora::Document doc{*win->board, win->difficulty, win->size, win->marks.list()};
+        numora::Document doc{*win->game->board, win->game->difficulty, win->game->size,
+                             win->game->marks.list()};
         doc.cursor = {win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()};
         return numora::to_json_text(doc);
     }
@@ -125,11 +111,11 @@ TEST_F(Kept, ResumeBringsBackTheGameWithItsCandidatesAndNoHistory) {
     write_file(path, small_game);
     open();
     resume();
-    EXPECT_EQ(*win->board, numora::parse_document(small_game).board);
-    EXPECT_EQ(win->difficulty, 7);
-    EXPECT_EQ(win->size, (std::vector<numora::Number>{3, 3}));
-    EXPECT_EQ(win->kak->board, win->board);
-    EXPECT_EQ(win->marks.at({2, 1}), 1 << 6);
+    EXPECT_EQ(*win->game->board, numora::parse_document(small_game).board);
+    EXPECT_EQ(win->game->difficulty, 7);
+    EXPECT_EQ(win->game->size, (std::vector<numora::Number>{3, 3}));
+    EXPECT_EQ(win->game->kak->board, win->game->board);
+    EXPECT_EQ(win->game->marks.at({2, 1}), 1 << 6);
     EXPECT_EQ(win->grid->GetCellValue(1, 1), "1");
     gt::press('Z', wxMOD_CONTROL);
     EXPECT_EQ(speech.lines, Lines{"Nothing to undo."});
@@ -139,12 +125,11 @@ TEST_F(Kept, ResumeBringsBackTheGameWithItsCandidatesAndNoHistory) {
         go(2, 1);
         gt::press('7');
         gt::press(key, mods);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items != nullptr; }));
-        gt::focus(win);
+        ASSERT_TRUE(showing("Main Menu."));
         EXPECT_EQ(rows(), (Lines{"Resume Game.", "New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
         EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 0);
         resume();
-        EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
+        EXPECT_EQ(std::get<numora::Number>((*win->game->board)[2][1]), 7);
         EXPECT_EQ(win->grid->GetCellValue(1, 2), "7");
         go(2, 1);
         gt::press(WXK_BACK);
@@ -235,7 +220,7 @@ TEST_F(Kept, AFolderThatCannotBeWrittenIsToldOnceAndKeepsTheLastGame) {
     go(2, 1);
     gt::press('7');
     EXPECT_EQ(speech.lines, (Lines{"seven", "Your game can not be kept automatically."}));
-    EXPECT_EQ(std::get<numora::Number>((*win->board)[2][1]), 7);
+    EXPECT_EQ(std::get<numora::Number>((*win->game->board)[2][1]), 7);
     speech.clear();
     gt::press('Z', wxMOD_CONTROL);
     EXPECT_EQ(speech.lines, (Lines{"Undone.", "3 2, entry square: 0, candidates 7"}));
@@ -263,11 +248,11 @@ TEST_F(Kept, ALinkWhereTheGameIsKeptIsNeverFollowed) {
         open();
         EXPECT_EQ(rows(), (Lines{"New Game.", "Learn to Play.", "Daily Puzzle.", "Load Game.", "Statistics.", "Options.", "Exit."}));
         savefile::Game game = savefile::read_game(small_game);
-        win->board = game.board;
-        win->kak = game.kak;
-        win->size = game.size;
-        win->difficulty = game.difficulty;
-        win->marks.reset(3);
+        win->game->board = game.board;
+        win->game->kak = game.kak;
+        win->game->size = game.size;
+        win->game->difficulty = game.difficulty;
+        win->game->marks.reset(3);
         win->run_game();
         gt::focus(win);
         EXPECT_EQ(speech.last(), "Your game can not be kept automatically.");
@@ -290,11 +275,11 @@ TEST_F(Kept, AFolderThatCannotBeMadeIsNoObstacle) {
     ASSERT_EQ(::setenv("XDG_DATA_HOME", (home / "a-file" / "data").c_str(), 1), 0);
     open();
     savefile::Game game = savefile::read_game(small_game);
-    win->board = game.board;
-    win->kak = game.kak;
-    win->size = game.size;
-    win->difficulty = game.difficulty;
-    win->marks.reset(3);
+    win->game->board = game.board;
+    win->game->kak = game.kak;
+    win->game->size = game.size;
+    win->game->difficulty = game.difficulty;
+    win->game->marks.reset(3);
     win->run_game();
     gt::focus(win);
     gt::Dialogs dialogs;
@@ -425,8 +410,8 @@ TEST_F(Kept, AGameSurvivesKillMinus9) {
     open();
     resume();
     int ones = 0, others = 0;
-    for (const numora::Pos& p : win->kak->entry_squares) {
-        const numora::Number n = std::get<numora::Number>((*win->board)[p[0]][p[1]]);
+    for (const numora::Pos& p : win->game->kak->entry_squares) {
+        const numora::Number n = std::get<numora::Number>((*win->game->board)[p[0]][p[1]]);
         ones += n == 1;
         others += n != 0 && n != 1;
         if (n == 1) {

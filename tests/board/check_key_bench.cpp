@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <random>
 
-#include "gui_test.hpp"
-#include "shell/mywin.hpp"
+#include "game_window.hpp"
 #include "ui/speak.hpp"
 
 namespace {
@@ -80,25 +79,27 @@ double key_to_speech(int keycode) {
 TEST(CheckKeyBench, KOnA50By50Board) {
     for (std::uint64_t seed = 0; seed <= 3; ++seed) {
         const int side = seed ? 50 : 5;
-        auto* win = new Mywin(nullptr, "Numora. By Orvane.");
-        win->board = std::make_shared<numora::Board>(dense(side, seed));
-        win->kak = std::make_shared<numora::Numora>(side, win->board);
-        win->size = {side, side};
-        win->marks.reset(side);
+        gt::GameWindow window;
+        window.open();
+        Mywin* const win = window.win;
+        win->game->board = std::make_shared<numora::Board>(dense(side, seed));
+        win->game->kak = std::make_shared<numora::Numora>(side, win->game->board);
+        win->game->size = {side, side};
+        win->game->marks.reset(side);
         win->run_game();
         gt::focus(win);
         const double k_first = key_to_speech('K');  // the solver may still be at work
         gt::pump(300);
         const double n = key_to_speech('N');
         const double k_again = key_to_speech('K');
-        std::printf("side %d, board %llu (%zu entry squares): first K %.1f ms, N %.1f ms, K again %.1f ms\n", side,
-                    static_cast<unsigned long long>(seed), win->kak->entry_squares.size(), k_first, n, k_again);
+        std::printf("side %d, board %llu (%zu entry squares): first K %.1f ms, N %.1f ms, K again %.1f ms\n",
+                    side, static_cast<unsigned long long>(seed), win->game->kak->entry_squares.size(),
+                    k_first, n, k_again);
         std::fflush(stdout);
         EXPECT_GE(k_first, 0);
         EXPECT_GE(n, 0);
         EXPECT_GE(k_again, 0);
-        win->Destroy();
-        gt::pump(50);
+        window.close();
     }
 }
 

@@ -35,7 +35,7 @@ TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
         SCOPED_TRACE(finish.name);
         open(entry_test::five_by_five());
         // As after loading a game: the puzzle object starts with a board of its own.
-        win->kak->board = std::make_shared<numora::Board>(*win->board);
+        win->game->kak->board = std::make_shared<numora::Board>(*win->game->board);
         struct Step {
             char digit;
             numora::Pos at;
@@ -83,8 +83,8 @@ TEST_F(Completion, SolvingKeyByKeyEndsWithTheCongratulationAndTheMainMenu) {
         // Back on the main menu, with the game dropped.
         EXPECT_TRUE(gt::wait_until([&] { return win->items && win->items->IsShownOnScreen(); }));
         EXPECT_EQ(win->grid, nullptr);
-        EXPECT_FALSE(win->board);
-        EXPECT_FALSE(win->kak);
+        EXPECT_FALSE(win->game->board);
+        EXPECT_FALSE(win->game->kak);
         std::vector<std::string> heard = finish.heard;
         heard.emplace_back(after_box[&finish - finishes]);
         EXPECT_EQ(speech.lines, heard);

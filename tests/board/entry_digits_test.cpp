@@ -20,7 +20,7 @@ TEST_F(Digits, EachDigitKeySaysItsWordThenFillsTheCursorsSquare) {
     };
     std::vector<Heard> heard;
     set_speech_sink([&](const std::string& text, bool) {
-        heard.push_back({text, (*win->board)[2][1], this->text(2, 1)});
+        heard.push_back({text, (*win->game->board)[2][1], this->text(2, 1)});
     });
     gt::Dialogs dialogs;
     dialogs.then(gt::Dialogs::keys({WXK_ESCAPE}));  // none expected; keeps a stray one from hanging
@@ -41,16 +41,16 @@ TEST_F(Digits, EachDigitKeySaysItsWordThenFillsTheCursorsSquare) {
         }
         EXPECT_EQ(heard[0].square, numora::Cell{before});
         EXPECT_EQ(heard[0].shown, std::to_string(before));
-        EXPECT_EQ((*win->board)[2][1], numora::Cell{numora::Number{n}});
+        EXPECT_EQ((*win->game->board)[2][1], numora::Cell{numora::Number{n}});
         EXPECT_EQ(text(2, 1), std::to_string(n));
-        EXPECT_EQ((*win->board)[1][2], numora::Cell{numora::Number{0}});
+        EXPECT_EQ((*win->game->board)[1][2], numora::Cell{numora::Number{0}});
         EXPECT_EQ(text(1, 2), "0");
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
         heard.clear();
         before = n;
     }
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(win->kak->board, win->board);
+    EXPECT_EQ(win->game->kak->board, win->game->board);
 }
 
 }  // namespace

@@ -55,46 +55,35 @@ std::string stdout_of(const std::function<void()>& f) {
 }
 
 void BoardScreen::open(numora::BoardPtr board, const std::vector<numora::Pos>* entries) {
-    win = new Mywin(nullptr, "Numora. By Orvane.");
+    gt::GameWindow::open();
+    if (HasFatalFailure()) return;
     if (entries) {
         // A board laid out around hand-picked entry squares need not be a
         // puzzle the engine would accept: the object only carries them.
-        win->kak = std::make_shared<numora::Numora>(3, board_from_rows({
-                                                           {".", "v3", "v7"},
-                                                           {"h4", "1", "3"},
-                                                           {"h6", "2", "4"},
-                                                       }));
-        win->kak->board = board;
-        win->kak->entry_squares = *entries;
+        win->game->kak = std::make_shared<numora::Numora>(3, board_from_rows({
+                                                                 {".", "v3", "v7"},
+                                                                 {"h4", "1", "3"},
+                                                                 {"h6", "2", "4"},
+                                                             }));
+        win->game->kak->board = board;
+        win->game->kak->entry_squares = *entries;
     } else {
-        win->kak = std::make_shared<numora::Numora>(static_cast<int>(board->size()), board);
+        win->game->kak = std::make_shared<numora::Numora>(static_cast<int>(board->size()), board);
     }
-    win->board = board;
-    win->size = {static_cast<numora::Number>(board->size()), static_cast<numora::Number>(board->size())};
-    win->difficulty = 9;
-    win->marks.reset(board->size());  // as a new game or a load does
+    win->game->board = board;
+    win->game->size = {static_cast<numora::Number>(board->size()),
+                       static_cast<numora::Number>(board->size())};
+    win->game->difficulty = 9;
+    win->game->marks.reset(board->size());  // as a new game or a load does
     win->run_game();
-    gt::focus(win);
-    ASSERT_TRUE(gt::wait_until([&] {
-        const wxWindow* f = wxWindow::FindFocus();
-        return f == win->grid || f == win->grid->GetGridWindow();
-    }));
+    ASSERT_TRUE(on_board());
     speech.clear();
-}
-
-void BoardScreen::TearDown() {
-    if (win) win->Destroy();
-    gt::pump(50);
 }
 
 void BoardScreen::go(int x, int y) {
     win->grid->SetGridCursor(y, x);
     gt::pump(20);
     speech.clear();
-}
-
-numora::Pos BoardScreen::cursor() const {
-    return {win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()};
 }
 
 std::string BoardScreen::text(int x, int y) const {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui_test.hpp"
-#include "shell/mywin.hpp"
+#include "game_window.hpp"
 
 namespace entry_test {
 
@@ -32,19 +31,17 @@ inline const std::vector<numora::Pos> four_by_four_entries = {{3, 3}, {1, 1}, {2
 // Reads what stdout receives while f runs.
 std::string stdout_of(const std::function<void()>& f);
 
-class BoardScreen : public testing::Test {
+class BoardScreen : public testing::Test, public gt::GameWindow {
 protected:
     gt::SpeechLog speech;
-    Mywin* win = nullptr;
 
     // Puts the board on the board screen as a game does; entries replaces
     // the puzzle object's entry squares when given (fixed number cells).
     void open(numora::BoardPtr board, const std::vector<numora::Pos>* entries = nullptr);
-    void TearDown() override;
+    void TearDown() override { close(); }
 
     // Puts the cursor on [x, y] and forgets what that move said.
     void go(int x, int y);
-    numora::Pos cursor() const;
     std::string text(int x, int y) const;         // grid text of board[x][y]
     std::vector<std::string> grid_texts() const;  // every cell, column order
     // A real key press, returning what it wrote to stdout.

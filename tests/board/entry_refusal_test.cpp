@@ -34,7 +34,7 @@ TEST_F(Refusals, NoKeyChangesACellOutsideTheEntrySquares) {
                         {"Backspace", WXK_BACK, false},
                         {"Delete", WXK_DELETE, false}};
 
-    const numora::Board board = *win->board;
+    const numora::Board board = *win->game->board;
     const std::vector<std::string> texts = grid_texts();
     gt::Dialogs dialogs;
     dialogs.then(gt::Dialogs::keys({WXK_ESCAPE}));  // none expected; keeps a stray one from hanging
@@ -51,7 +51,7 @@ TEST_F(Refusals, NoKeyChangesACellOutsideTheEntrySquares) {
                 EXPECT_EQ(out, "");
                 EXPECT_EQ(speech.lines, std::vector<std::string>{cell.on_clear});
             }
-            EXPECT_EQ(*win->board, board);
+            EXPECT_EQ(*win->game->board, board);
             EXPECT_EQ(grid_texts(), texts);
             EXPECT_EQ(cursor(), cell.at);
         }
@@ -68,7 +68,7 @@ TEST_F(Clearing, BackspaceAndDeleteEmptyAFilledEntrySquareOnce) {
         speech.clear();
         EXPECT_EQ(press(key), "");
         EXPECT_EQ(speech.lines, std::vector<std::string>{"cleared."});
-        EXPECT_EQ((*win->board)[1][2], numora::Cell{numora::Number{0}});
+        EXPECT_EQ((*win->game->board)[1][2], numora::Cell{numora::Number{0}});
         EXPECT_EQ(text(1, 2), "");
         EXPECT_EQ(text(2, 1), "0");
         speech.clear();

@@ -59,7 +59,7 @@ TEST_F(TypedNumber, EnterAsksForANumberAndPlacesOnlyAPositiveOne) {
             EXPECT_EQ(dialogs.shown[1].message, "You must enter a positive number that is greater than 0.");
             EXPECT_EQ(dialogs.shown[1].style, wxOK | wxICON_INFORMATION);
         }
-        EXPECT_EQ((*win->board)[2][1], numora::Cell{numora::Number{std::stoll(c.result)}});
+        EXPECT_EQ((*win->game->board)[2][1], numora::Cell{numora::Number{std::stoll(c.result)}});
         EXPECT_EQ(text(2, 1), c.result);
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
         // Back from the prompt (and the box), the square is heard again, as it

@@ -60,7 +60,9 @@ struct Hints : BoardScreen {
         press(keycode, modifiers);
         return speech.lines;
     }
-    numora::Number at(numora::Pos p) const { return std::get<numora::Number>((*win->board)[p[0]][p[1]]); }
+    numora::Number at(numora::Pos p) const {
+        return std::get<numora::Number>((*win->game->board)[p[0]][p[1]]);
+    }
     // H until the board is solved, `hints` pressed so far and at most `most`
     // in all, typing each digit a hint names (counted in `placed`): each hint
     // a step, never the same one twice in a row, never a wrong square or a
@@ -100,15 +102,15 @@ struct Hints : BoardScreen {
 
 TEST_F(Hints, HAndTheDigitsItNamesFinishTheGameWhereItOnceRepeated) {
     open(hint_repeats());
-    win->kak->board = std::make_shared<numora::Board>(*win->board);  // as a loaded game has it
+    win->game->kak->board = std::make_shared<numora::Board>(*win->game->board);  // as a loaded game has it
     // The step that used to come back each time now goes into the candidates.
     EXPECT_EQ(after('H'),
               (Lines{"2 2, entry square: 0",
                      "Not 5: no combination of across 10 in 2 has 5. Candidates 1 2 3 4 6 7 8 9."}));
-    EXPECT_EQ(win->marks.at({1, 1}), 0b111101111);
+    EXPECT_EQ(win->game->marks.at({1, 1}), 0b111101111);
     // One step to take back, and the square is heard with what it had.
     EXPECT_EQ(after('Z', wxMOD_CONTROL), (Lines{"Undone.", "2 2, entry square: 0"}));
-    EXPECT_EQ(win->marks.at({1, 1}), 0);
+    EXPECT_EQ(win->game->marks.at({1, 1}), 0);
     press('H');
     const Lines second = after('H');
     ASSERT_EQ(second.size(), 2u);
@@ -150,7 +152,7 @@ TEST_F(Hints, AWrongDigitThenCandidatesWithoutTheAnswerComeBeforeAnyStep) {
 TEST_F(Hints, AnExpertStepFromTheSavedCandidatesThenHAloneToTheEnd) {
     const numora::Document doc = expert_hint();
     open(std::make_shared<numora::Board>(doc.board));
-    win->marks.load(doc.candidates);  // as loading the file does
+    win->game->marks.load(doc.candidates);  // as loading the file does
     EXPECT_EQ(after('H'),
               (Lines{"10 6, entry square: 0, candidates 8 9",
                      "Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 "
@@ -173,8 +175,8 @@ TEST_F(Hints, AnExpertStepFromTheSavedCandidatesThenHAloneToTheEnd) {
 TEST_F(Hints, ShiftHPointsAtAnAreaSumAndHThenGivesItAndItsSums) {
     const numora::Document doc = expert_hint();
     open(std::make_shared<numora::Board>(doc.board));
-    win->marks.load(doc.candidates);
-    const std::vector<numora::Marked> marked = win->marks.list();
+    win->game->marks.load(doc.candidates);
+    const std::vector<numora::Marked> marked = win->game->marks.list();
     const Lines whole = {
         "10 6, entry square: 0, candidates 8 9",
         "Must be 9: the squares sticking out of rows 4 to 5 make 64: 55 placed and 9 here. H "
@@ -183,7 +185,7 @@ TEST_F(Hints, ShiftHPointsAtAnAreaSumAndHThenGivesItAndItsSums) {
               (Lines{"10 6, entry square: 0, candidates 8 9", "Look at 10 6: the area of rows 4 to 5."}));
     EXPECT_EQ(cursor(), (numora::Pos{9, 5}));
     EXPECT_EQ(at({9, 5}), 0);
-    EXPECT_EQ(win->marks.list(), marked);
+    EXPECT_EQ(win->game->marks.list(), marked);
     EXPECT_EQ(after('H'), whole);
     EXPECT_EQ(
         after('H'),
@@ -203,7 +205,7 @@ TEST_F(Hints, ShiftHPointsAtAnAreaSumAndHThenGivesItAndItsSums) {
 TEST_F(Hints, ShiftHPointsAtAChainAndHThenWalksIt) {
     const numora::Document doc = chain_hint();
     open(std::make_shared<numora::Board>(doc.board));
-    win->marks.load(doc.candidates);
+    win->game->marks.load(doc.candidates);
     const Lines first = {
         "4 8, entry square: 0, candidates 7 8",
         "Must be 7: across 10 in 4 could not be made with 8 here, by a chain of 3 links. H again "
@@ -233,23 +235,23 @@ TEST_F(Hints, BackspaceGivesBackTheCandidatesAPlacedDigitTook) {
     open(std::make_shared<numora::Board>(emptied(published().front().board)));
     constexpr numora::DigitSet three = 0b100;
     press('M', wxMOD_CONTROL);
-    const numora::DigitSet beside = win->marks.at({3, 1}), below = win->marks.at({2, 3});
+    const numora::DigitSet beside = win->game->marks.at({3, 1}), below = win->game->marks.at({2, 3});
     ASSERT_TRUE(beside & three);
     ASSERT_TRUE(below & three);
     go(2, 1);
     press('3');
-    EXPECT_EQ(win->marks.at({3, 1}), beside & ~three);
-    EXPECT_EQ(win->marks.at({2, 3}), below & ~three);
+    EXPECT_EQ(win->game->marks.at({3, 1}), beside & ~three);
+    EXPECT_EQ(win->game->marks.at({2, 3}), below & ~three);
     EXPECT_EQ(after(WXK_BACK), Lines{"cleared."});
     EXPECT_EQ(after(WXK_RIGHT), Lines{"4 2, entry square: 0" + board_candidates(beside)});
-    EXPECT_EQ(win->marks.at({2, 3}), below);
+    EXPECT_EQ(win->game->marks.at({2, 3}), below);
 
     // Taken again by undoing the clear, and given back again.
     go(2, 1);
     EXPECT_EQ(after('Z', wxMOD_CONTROL), (Lines{"Undone.", "3 2, entry square: 3"}));
-    EXPECT_EQ(win->marks.at({3, 1}), beside & ~three);
+    EXPECT_EQ(win->game->marks.at({3, 1}), beside & ~three);
     EXPECT_EQ(after(WXK_DELETE), Lines{"cleared."});
-    EXPECT_EQ(win->marks.at({3, 1}), beside);
+    EXPECT_EQ(win->game->marks.at({3, 1}), beside);
 
     // While another 3 stands in a run of the square, it stays out; it comes
     // back once that one is cleared too.
@@ -259,11 +261,11 @@ TEST_F(Hints, BackspaceGivesBackTheCandidatesAPlacedDigitTook) {
     press('3');
     go(2, 4);
     press(WXK_BACK);
-    EXPECT_FALSE(win->marks.at({2, 3}) & three) << "3 2 still holds a 3";
+    EXPECT_FALSE(win->game->marks.at({2, 3}) & three) << "3 2 still holds a 3";
     go(2, 1);
     press(WXK_BACK);
-    EXPECT_EQ(win->marks.at({2, 3}), below);
-    EXPECT_EQ(win->marks.at({3, 1}), beside);
+    EXPECT_EQ(win->game->marks.at({2, 3}), below);
+    EXPECT_EQ(win->game->marks.at({3, 1}), beside);
 }
 
 TEST_F(Hints, ADigitThatLeavesItsRunNoCombinationIsWarnedAtOnce) {

@@ -10,9 +10,8 @@
 #include <iostream>
 
 #include "../numora/published.hpp"
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "private_speechd.hpp"
-#include "shell/mywin.hpp"
 
 namespace {
 
@@ -27,10 +26,13 @@ TEST(SpeechKeepsUp, SixQuickMovesEndOnTheLastSquareAndNothingStaleFollows) {
     ASSERT_TRUE(speechd.start()) << "the private speech server did not start";
     ::setenv("SPEECHD_ADDRESS", speechd.address().c_str(), 1);
 
-    auto* win = new Mywin(nullptr, "Numora. By Orvane.");
-    win->board = std::make_shared<numora::Board>(emptied(published().front().board));
-    win->kak = std::make_shared<numora::Numora>(static_cast<int>(win->board->size()), win->board);
-    win->size = {12, 12};
+    gt::GameWindow window;
+    window.open();
+    Mywin* const win = window.win;
+    win->game->board = std::make_shared<numora::Board>(emptied(published().front().board));
+    win->game->kak =
+        std::make_shared<numora::Numora>(static_cast<int>(win->game->board->size()), win->game->board);
+    win->game->size = {12, 12};
     win->run_game();
     gt::focus(win);
     // The board screen says where the cursor starts; the keys come while it
@@ -47,8 +49,7 @@ TEST(SpeechKeepsUp, SixQuickMovesEndOnTheLastSquareAndNothingStaleFollows) {
     ASSERT_FALSE(started.empty());
     EXPECT_EQ(started.back(), last) << "something began after the last square";
     EXPECT_EQ(speechd.spoken(), std::vector<std::string>{last}) << "only the square the cursor is on is said whole";
-    win->Destroy();
-    gt::pump(50);
+    window.close();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(KeysList, F1ListsTheBoardsKeysAndClosesBackOnTheSameSquareHeardAgain) {
     for (int key : {WXK_ESCAPE, WXK_RETURN}) {
         SCOPED_TRACE(key == WXK_ESCAPE ? "Escape" : "Enter");
         go(2, 1);
-        const numora::Board before = *win->board;
+        const numora::Board before = *win->game->board;
         gt::Dialogs dialogs;
         Seen seen;
         dialogs.then(look_then(seen, key));
@@ -93,7 +93,7 @@ TEST_F(KeysList, F1ListsTheBoardsKeysAndClosesBackOnTheSameSquareHeardAgain) {
             return f == win->grid || f == win->grid->GetGridWindow();
         })) << "the focus did not come back to the grid";
         EXPECT_EQ(cursor(), (numora::Pos{2, 1}));
-        EXPECT_EQ(*win->board, before) << "Enter or Escape reached the board";
+        EXPECT_EQ(*win->game->board, before) << "Enter or Escape reached the board";
         EXPECT_EQ(speech.lines, Lines{"3 2, entry square: 0"});
         speech.clear();
     }
@@ -112,17 +112,8 @@ TEST_F(KeysList, TheNumberPromptIsADialogOfTheMainWindow) {
     EXPECT_EQ(seen.parent, win);
 }
 
-struct Menu : testing::Test {
-    Mywin* win = nullptr;
+struct Menu : gt::WindowTest {
     gt::SpeechLog speech;
-    void SetUp() override {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-    }
-    void TearDown() override {
-        win->Destroy();
-        gt::pump(50);
-    }
 };
 
 TEST_F(Menu, F1ListsTheMenusKeysThenTheBoards) {

@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include "board/board_renderer.hpp"
+#include "board/board_screen.hpp"
 #include "pixels.hpp"
 #include "screen_fixture.hpp"
 #include "settings/settings.hpp"
@@ -36,10 +37,7 @@ struct Fixture : screen::Fixture {
     }
     // As a loaded game opens, with any board.
     void open(numora::BoardPtr board) {
-        win->board = board;
-        win->kak = std::make_shared<numora::Numora>(static_cast<int>(board->size()), board);
-        win->run_game();
-        gt::focus(win);
+        play(board, std::make_shared<numora::Numora>(static_cast<int>(board->size()), board));
         settle();
     }
     // Until the window is full screen and the grid laid out to its final size.

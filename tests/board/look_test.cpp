@@ -97,7 +97,7 @@ TEST_F(BoardLook, CellsFollowTheWindowsSize) {
 TEST_F(BoardLook, EachKindOfCellIsToldApartByItsColours) {
     start();
     // Candidates offered for every cell: only an empty entry square shows them.
-    win->cells->candidates = [](int x, int y) -> std::uint16_t {
+    win->board_screen->cells->candidates = [](int x, int y) -> std::uint16_t {
         if (x == 3 && y == 2) return 1u << 0 | 1u << 8;  // 1 and 9
         if (x == 1 && y == 1) return 0;
         return 0x1ff;
@@ -365,7 +365,7 @@ TEST_F(BoardLook, SumsDigitsAndCandidatesMeasureLargeEnoughWhereverTheCellIsRead
         settings::current().zoom = b.zoom;
         const Measured m(b.n);
         open(m.board);
-        win->cells->candidates = [](int x, int y) -> std::uint16_t {
+        win->board_screen->cells->candidates = [](int x, int y) -> std::uint16_t {
             return x == Measured::candidates_x && y == Measured::candidates_y ? 0x1ff : 0;
         };
         win->grid->ForceRefresh();

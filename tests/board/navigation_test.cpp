@@ -94,10 +94,10 @@ TEST_F(Navigation, NCountsTheEmptyEntrySquares) {
                      << "at [" << step.at[0] << ", " << step.at[1] << "] key " << step.key);
         go(step.at[0], step.at[1]);
         if (step.key) press(step.key);
-        const auto before = *win->board;
+        const auto before = *win->game->board;
         press('N');
         EXPECT_EQ(speech.lines, step.heard);
-        EXPECT_EQ(*win->board, before);
+        EXPECT_EQ(*win->game->board, before);
         EXPECT_EQ(cursor(), step.at);
     }
 }

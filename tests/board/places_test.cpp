@@ -16,7 +16,7 @@ struct Places : screen::Fixture {
     void SetUp() override {
         screen::Fixture::SetUp();
         settings::current() = settings::Settings{};
-        win->size = {5, 5};  // as a game from the menu has it
+        win->game->size = {5, 5};  // as a game from the menu has it
         start();
     }
     void walk_to_4_3() {
@@ -24,14 +24,11 @@ struct Places : screen::Fixture {
         ASSERT_EQ(cursor(), std::make_pair(3, 2));
     }
     void resume() {
-        ASSERT_TRUE(gt::wait_until([&] { return win->items && win->grid == nullptr; }));
-        gt::focus(win);
+        ASSERT_TRUE(showing("Main Menu."));
         ASSERT_EQ(win->items->GetTextValue(0, 0), "Resume Game.");
         speech.clear();
         gt::press(WXK_RETURN);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; }))
-            << "Resume Game. did not open the board";
-        gt::focus(win);
+        ASSERT_TRUE(on_board()) << "Resume Game. did not open the board";
     }
 };
 
@@ -51,8 +48,7 @@ TEST_F(Places, ResumeComesBackToTheSquareLeftByClosingTheWindow) {
     walk_to_4_3();
     win->Close();
     ASSERT_TRUE(gt::wait_until([&] { return wxTopLevelWindows.empty(); })) << "the window did not close";
-    win = new Mywin(nullptr, "Numora. By Orvane.");
-    gt::focus(win);
+    open();
     resume();
     EXPECT_EQ(cursor(), std::make_pair(3, 2));
     EXPECT_EQ(speech.lines, (Lines{"5x5.", "4 3, entry square: 0"}));

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui_test.hpp"
-#include "shell/mywin.hpp"
+#include "game_window.hpp"
 
 namespace screen {
 
@@ -59,34 +58,23 @@ struct MenuLog {
     std::vector<int> ids;
 };
 
-struct Fixture : testing::Test {
-    Mywin* win = nullptr;
+struct Fixture : gt::WindowTest {
     gt::SpeechLog speech;
     gt::Dialogs dialogs;
 
-    void SetUp() override {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-    }
-    void TearDown() override {
-        win->Destroy();
-        gt::pump(50);
-    }
     // As a loaded game opens: board and puzzle object set, then run_game.
     void start() {
-        win->board = sample_board();
-        win->kak = std::make_shared<numora::Numora>(5, win->board);
-        std::erase(win->kak->entry_squares, numora::Pos{4, 4});
-        win->run_game();
-        gt::focus(win);
+        const numora::BoardPtr board = sample_board();
+        auto puzzle = std::make_shared<numora::Numora>(5, board);
+        std::erase(puzzle->entry_squares, numora::Pos{4, 4});
+        play(board, puzzle);
     }
     std::pair<int, int> cursor() const {  // (column, row)
         return {win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()};
     }
     void back_home(int key = WXK_ESCAPE, int mods = wxMOD_NONE) {
         gt::press(key, mods);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items; }));
-        gt::focus(win);
+        ASSERT_TRUE(showing("Main Menu.")) << "the key did not go back to the main menu";
     }
 };
 

@@ -123,7 +123,7 @@ TEST_F(BoardScreen, EnterRunsItsCommandAndLeavesTheCursorWhereItIs) {
 TEST_F(BoardScreen, KeypadDigitsAndOtherKeysChangeNothing) {
     start();
     gt::press(WXK_RIGHT);  // onto [0, 7], away from the corner
-    const numora::Board before = *win->board;
+    const numora::Board before = *win->game->board;
     MenuLog log(win);
     speech.clear();
     const Key keys[] = {
@@ -141,7 +141,7 @@ TEST_F(BoardScreen, KeypadDigitsAndOtherKeysChangeNothing) {
         EXPECT_FALSE(win->grid->IsCellEditControlShown());
         EXPECT_EQ(cursor(), std::make_pair(1, 0));
     }
-    EXPECT_EQ(*win->board, before);
+    EXPECT_EQ(*win->game->board, before);
     EXPECT_EQ(win->grid->GetCellValue(0, 1), "[0, 7]");
     EXPECT_TRUE(speech.lines.empty());
 }
@@ -152,8 +152,8 @@ TEST_F(BoardScreen, EscapeAndCtrlEReturnToTheMainMenuWhereTheKeysAreDead) {
         SCOPED_TRACE(k.name);
         start();
         back_home(k.code, k.mods);
-        EXPECT_FALSE(win->board);
-        EXPECT_FALSE(win->kak);
+        EXPECT_FALSE(win->game->board);
+        EXPECT_FALSE(win->game->kak);
         ASSERT_NE(win->items, nullptr);
         EXPECT_TRUE(win->items->IsShownOnScreen());
         EXPECT_EQ(win->items->GetParent(), win->panel);

@@ -65,7 +65,7 @@ TEST_F(Solving, CandidatesAreMarkedToggledHeardAndTakenByAPlacedDigit) {
     EXPECT_EQ(after(WXK_RIGHT), Lines{"3 2, entry square: 0, candidates 1 2 3 4 6"});
     EXPECT_EQ(after('6', wxMOD_CONTROL), Lines{"Candidate 6 removed."});
     EXPECT_EQ(after('9', wxMOD_CONTROL), Lines{"Candidate 9 added."});
-    EXPECT_EQ(win->marks.at({2, 1}), 0b100001111);
+    EXPECT_EQ(win->game->marks.at({2, 1}), 0b100001111);
 
     // A digit in the across neighbour takes that digit from this square.
     go(3, 1);
@@ -82,7 +82,7 @@ TEST_F(Solving, CandidatesAreMarkedToggledHeardAndTakenByAPlacedDigit) {
 
     // Every empty square at once: 69 entry squares, one of them filled.
     EXPECT_EQ(after('M', wxMOD_CONTROL), Lines{"Candidates marked in 68 squares."});
-    EXPECT_EQ(win->marks.at({2, 1}), 0b000000100) << "across 7 with a 4 placed wants a 3";
+    EXPECT_EQ(win->game->marks.at({2, 1}), 0b000000100) << "across 7 with a 4 placed wants a 3";
 }
 
 TEST_F(Solving, KChecksAgainstTheOneSolution) {

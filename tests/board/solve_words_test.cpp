@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/history.hpp"
-#include "board/marks.hpp"
+#include "play/history.hpp"
+#include "play/marks.hpp"
 
 using namespace numora;
 
@@ -127,7 +127,7 @@ TEST(Marks, APlacedDigitLeavesTheCandidatesOfItsRuns) {
     b[2][0] = Clue{0, 7};
     for (int x : {1, 2})
         for (int y : {1, 2}) b[x][y] = Number{0};
-    board::Marks m;
+    play::Marks m;
     m.reset(3);
     for (int x : {1, 2})
         for (int y : {1, 2}) m.set({x, y}, 0b1111);
@@ -140,7 +140,7 @@ TEST(Marks, APlacedDigitLeavesTheCandidatesOfItsRuns) {
     m.placed(b, {1, 1}, 12);  // a typed number is no digit: nothing to take
     EXPECT_EQ(m.at({2, 1}), 0b1110);
     EXPECT_EQ(m.list(), (std::vector<Marked>{{{1, 1}, 0b1111}, {{1, 2}, 0b1110}, {{2, 1}, 0b1110}, {{2, 2}, 0b1111}}));
-    board::Marks again;
+    play::Marks again;
     again.reset(3);
     again.load(m.list());
     EXPECT_EQ(again.list(), m.list());
@@ -156,7 +156,7 @@ TEST(Marks, ClearingGivesBackWhatPlacingTook) {
     b[2][0] = Clue{0, 7};
     for (int x : {1, 2})
         for (int y : {1, 2}) b[x][y] = Number{0};
-    board::Marks m;
+    play::Marks m;
     m.reset(3);
     m.set({2, 1}, 0b1111);
     m.set({1, 2}, 0b0110);
@@ -173,7 +173,7 @@ TEST(Marks, ClearingGivesBackWhatPlacingTook) {
     m.cleared(b, {1, 1}, 2);  // cleared again after an undo: the same, no more
     EXPECT_EQ(m.at({2, 1}), 0b1110);
 
-    board::Marks loaded;
+    play::Marks loaded;
     loaded.reset(3);
     loaded.load(m.list());
     b[1][1] = Number{2};
@@ -191,15 +191,15 @@ TEST(Marks, ADigitTypedOverAnotherGivesBackWhatTheFirstTook) {
     b[2][0] = Clue{0, 7};
     for (int x : {1, 2})
         for (int y : {1, 2}) b[x][y] = Number{0};
-    board::Marks m;
+    play::Marks m;
     m.reset(3);
     m.set({2, 1}, 0b1011);  // 1 2 4
     m.set({1, 2}, 0b0011);  // 1 2
     const Pos p{1, 1};
-    board::History h;
+    play::History h;
     // As the board screen does: a snapshot, the key, the difference kept.
     const auto key = [&](Number value) {
-        const board::Snapshot before{b, m};
+        const play::Snapshot before{b, m};
         if (value)
             m.typed(b, p, value);
         else {
@@ -207,7 +207,7 @@ TEST(Marks, ADigitTypedOverAnotherGivesBackWhatTheFirstTook) {
             b[p[0]][p[1]] = Number{0};
             m.cleared(b, p, was);
         }
-        h.record({board::diff(before, b, m), p});
+        h.record({play::diff(before, b, m), p});
     };
     const auto marks = [&] { return std::pair{m.at({2, 1}), m.at({1, 2})}; };
     using Pair = std::pair<DigitSet, DigitSet>;
@@ -220,18 +220,18 @@ TEST(Marks, ADigitTypedOverAnotherGivesBackWhatTheFirstTook) {
     key(2);  // the same digit again takes nothing more and keeps what it took
     EXPECT_EQ(marks(), (Pair{0b1001, 0b0001}));
 
-    const std::optional<board::Step> undone = h.undo();  // 2 over 1: 2 over 2 changed nothing
+    const std::optional<play::Step> undone = h.undo();  // 2 over 1: 2 over 2 changed nothing
     ASSERT_TRUE(undone);
-    board::apply(*undone, false, b, m);
+    play::apply(*undone, false, b, m);
     EXPECT_EQ(std::get<Number>(b[1][1]), 1);
     EXPECT_EQ(marks(), (Pair{0b1010, 0b0010}));
     key(0);  // the 1 put back by undo and cleared gives back its own
     EXPECT_EQ(marks(), (Pair{0b1011, 0b0011}));
-    const std::optional<board::Step> clearing = h.undo();
+    const std::optional<play::Step> clearing = h.undo();
     ASSERT_TRUE(clearing);
-    board::apply(*clearing, false, b, m);
+    play::apply(*clearing, false, b, m);
     EXPECT_EQ(marks(), (Pair{0b1010, 0b0010}));
-    board::apply(*h.redo(), true, b, m);
+    play::apply(*h.redo(), true, b, m);
     EXPECT_EQ(marks(), (Pair{0b1011, 0b0011}));
 }
 

@@ -20,7 +20,7 @@ struct Sound : BoardScreen {
     void SetUp() override {
         open(entry_test::five_by_five());
         // As after loading a game: the puzzle object has a board of its own.
-        win->kak->board = std::make_shared<numora::Board>(*win->board);
+        win->game->kak->board = std::make_shared<numora::Board>(*win->game->board);
         sounds.clear();
     }
     void TearDown() override {

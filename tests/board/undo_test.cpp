@@ -24,7 +24,7 @@ struct Undo : BoardScreen {
     }
     Lines undo() { return after('Z', wxMOD_CONTROL); }
     Lines redo() { return after('Y', wxMOD_CONTROL); }
-    numora::Number at(int x, int y) const { return std::get<numora::Number>((*win->board)[x][y]); }
+    numora::Number at(int x, int y) const { return std::get<numora::Number>((*win->game->board)[x][y]); }
 };
 
 // Each change is made on a board with no history, the cursor is moved away,
@@ -78,15 +78,15 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneOnItsSquare) {
         EXPECT_EQ(undo(), (Lines{"Undone.", c.undone}));
         EXPECT_EQ(cursor(), c.square);
         EXPECT_EQ(at(c.square[0], c.square[1]), 0);
-        EXPECT_EQ(win->marks.at(c.square), 0);
+        EXPECT_EQ(win->game->marks.at(c.square), 0);
         EXPECT_EQ(text(c.square[0], c.square[1]), c.text_undone);
         go(3, 3);
         EXPECT_EQ(redo(), (Lines{"Redone.", c.redone}));
         EXPECT_EQ(cursor(), c.square);
-        EXPECT_EQ(win->marks.at(c.square), c.marks_redone);
+        EXPECT_EQ(win->game->marks.at(c.square), c.marks_redone);
         EXPECT_EQ(text(c.square[0], c.square[1]), c.text_redone);
         undo();  // the next case starts from the first board
-        EXPECT_EQ(*win->board, *entry_test::four_by_four());
+        EXPECT_EQ(*win->game->board, *entry_test::four_by_four());
     }
 }
 
@@ -97,17 +97,17 @@ TEST_F(Undo, ADigitIsOneStepWithTheCandidatesItRemoved) {
     press('1', wxMOD_CONTROL);
     go(1, 1);
     press('1');
-    ASSERT_EQ(win->marks.at({2, 1}), 0) << "the digit did not clear its neighbour's candidate";
+    ASSERT_EQ(win->game->marks.at({2, 1}), 0) << "the digit did not clear its neighbour's candidate";
     go(3, 3);
     EXPECT_EQ(undo(), (Lines{"Undone.", "2 2, entry square: 0"}));
-    EXPECT_EQ(win->marks.at({2, 1}), 0b1);
+    EXPECT_EQ(win->game->marks.at({2, 1}), 0b1);
     EXPECT_EQ(undo(), (Lines{"Undone.", "3 2, entry square: 0"}));
-    EXPECT_EQ(win->marks.at({2, 1}), 0);
+    EXPECT_EQ(win->game->marks.at({2, 1}), 0);
     EXPECT_EQ(redo(), (Lines{"Redone.", "3 2, entry square: 0, candidates 1"}));
     EXPECT_EQ(after('Z', wxMOD_CONTROL | wxMOD_SHIFT), (Lines{"Redone.", "2 2, entry square: 1"}));
     EXPECT_EQ(at(1, 1), 1);
     EXPECT_EQ(text(1, 1), "1");
-    EXPECT_EQ(win->marks.at({2, 1}), 0);
+    EXPECT_EQ(win->game->marks.at({2, 1}), 0);
     EXPECT_EQ(redo(), Lines{"Nothing to redo."});
 }
 
@@ -128,13 +128,13 @@ TEST_F(Undo, AClearIsUndoneBackToTheDigit) {
 TEST_F(Undo, MarkingEverySquareIsOneStepAndTheCursorStays) {
     go(0, 0);
     press('M', wxMOD_CONTROL);
-    const std::vector<numora::Marked> marked = win->marks.list();
+    const std::vector<numora::Marked> marked = win->game->marks.list();
     ASSERT_EQ(marked.size(), 4u);
     EXPECT_EQ(undo(), (Lines{"Undone.", "1 1: blank"}));
     EXPECT_EQ(cursor(), (Pos{0, 0}));
-    EXPECT_TRUE(win->marks.list().empty());
+    EXPECT_TRUE(win->game->marks.list().empty());
     EXPECT_EQ(redo(), (Lines{"Redone.", "1 1: blank"}));
-    EXPECT_EQ(win->marks.list(), marked);
+    EXPECT_EQ(win->game->marks.list(), marked);
     EXPECT_EQ(undo(), (Lines{"Undone.", "1 1: blank"}));
     EXPECT_EQ(undo(), Lines{"Nothing to undo."});
 }
@@ -163,8 +163,8 @@ TEST_F(Undo, NothingToTakeBackAndANewChangeDropsTheRedoList) {
 TEST_F(Undo, ANewGameStartsWithNoHistory) {
     go(1, 1);
     press('1');
-    win->board = entry_test::four_by_four();
-    win->kak->board = win->board;
+    win->game->board = entry_test::four_by_four();
+    win->game->kak->board = win->game->board;
     win->run_game();
     gt::focus(win);
     EXPECT_EQ(undo(), Lines{"Nothing to undo."});

@@ -15,11 +15,11 @@
 #include <set>
 
 #include "entry_fixture.hpp"
+#include "game_window.hpp"
 #include "gui_test.hpp"
 #include "lang/lang.hpp"
 #include "lang/tr.hpp"
 #include "new_game_steps.hpp"
-#include "shell/mywin.hpp"
 #include "stats/play_clock.hpp"
 
 namespace {
@@ -59,8 +59,7 @@ TEST(Unmarked, FindsTheWordsOutsideTheMarks) {
 }
 
 // Everything the walk met that the catalog did not give.
-struct Walk : testing::Test {
-    Mywin* win = nullptr;
+struct Walk : testing::Test, gt::GameWindow {
     gt::SpeechLog speech;
     gt::Dialogs dialogs;
     std::set<std::string> missed;
@@ -69,13 +68,9 @@ struct Walk : testing::Test {
     void SetUp() override {
         ::setenv("NUMORA_LOCALEDIR", PSEUDO_LOCALE, 1);
         ASSERT_EQ(lang::start("qps"), "qps") << "the pseudo-language's catalog did not load";
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
+        open();
     }
-    void TearDown() override {
-        if (win) win->Destroy();
-        gt::pump(50);
-    }
+    void TearDown() override { close(); }
     void check(const std::string& where, const std::string& text) {
         ++checked;
         if (!unmarked(text).empty()) missed.insert(where + ": " + text);
@@ -104,23 +99,14 @@ struct Walk : testing::Test {
             gt::Dialogs::keys(keys)(d);
         };
     }
-    int row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
-    bool on_menu(const wxString& name) {
-        return gt::wait_until([&] {
-            if (!win->items || win->items->GetName() != name) return false;
-            const wxWindow* f = wxWindow::FindFocus();
-            return f == win->items || f == win->items->GetMainWindow();
-        });
-    }
     void down_to(const std::string& row_text) {
-        for (int i = 0; i < 12 && win->items->GetTextValue(row(), 0).utf8_string() != row_text; ++i)
-            gt::press(WXK_DOWN);
-        ASSERT_EQ(win->items->GetTextValue(row(), 0).utf8_string(), row_text);
+        for (int i = 0; i < 12 && current_text() != row_text; ++i) gt::press(WXK_DOWN);
+        ASSERT_EQ(current_text(), row_text);
     }
 };
 
 TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) {
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu."))));
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Main Menu."))));
     check_rows("main menu", win->items);
     check_heard("main menu");
     dialogs.then(read_then("main menu F1", {WXK_ESCAPE}));
@@ -131,8 +117,7 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
     // A new game, its size dialog read on the way.
     dialogs.then(read_then("size dialog", {WXK_TAB, WXK_SPACE}));
     gt::press(WXK_RETURN);
-    ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; }, 10000)) << "the new board";
-    gt::focus(win);
+    ASSERT_TRUE(on_board(10000)) << "the new board";
     check_heard("new game");
 
     struct Key {
@@ -198,19 +183,18 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
     check_heard("save");
 
     gt::press(WXK_ESCAPE);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu.")))) << "Escape from the board";
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Main Menu.")))) << "Escape from the board";
     check_rows("main menu with a kept game", win->items);
     check_heard("back on the main menu");
 
     // The first lesson: its list, two steps done, a wrong key, F1, Escape.
     down_to(tr("Learn to Play."));
     gt::press(WXK_RETURN);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Lessons."))));
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Lessons."))));
     check_rows("Lessons", win->items);
     check_heard("Lessons");
     gt::press(WXK_RETURN);
-    ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr; })) << "the first lesson's board";
-    gt::focus(win);
+    ASSERT_TRUE(on_board()) << "the first lesson's board";
     gt::pump(200);
     for (int key : {int(WXK_RIGHT), int('X'), int(WXK_DOWN), int('A'), int(WXK_LEFT)}) {
         gt::press(key);
@@ -222,15 +206,15 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
     ASSERT_TRUE(gt::wait_until([&] { return dialogs.pending() == 0; })) << "F1 in a lesson";
     check_heard("lesson F1");
     gt::press(WXK_ESCAPE);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Lessons.")))) << "Escape from the lesson";
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Lessons.")))) << "Escape from the lesson";
     check_heard("leaving the lesson");
     gt::press(WXK_ESCAPE);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu.")))) << "Escape from the Lessons list";
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Main Menu.")))) << "Escape from the Lessons list";
     check_heard("leaving the Lessons list");
 
     down_to(tr("Options."));
     gt::press(WXK_RETURN);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Options."))));
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Options."))));
     check_rows("Options", win->items);
     for (int r = 0; r < win->items->GetItemCount(); ++r) {
         gt::press(WXK_RIGHT);
@@ -240,7 +224,7 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
     check_heard("Options keys");
     check_rows("Options after changes", win->items);
     gt::press(WXK_ESCAPE);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu."))));
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Main Menu."))));
     check_heard("leaving Options");
 
     down_to(tr("Statistics."));
@@ -249,7 +233,7 @@ TEST_F(Walk, MenuBoardLessonOptionsAndStatisticsSayNothingTheCatalogDidNotGive) 
     check_rows("Statistics", win->items);
     check_heard("Statistics");
     gt::press(WXK_ESCAPE);
-    ASSERT_TRUE(on_menu(wxString::FromUTF8(tr("Main Menu."))));
+    ASSERT_TRUE(showing(wxString::FromUTF8(tr("Main Menu."))));
 
     EXPECT_GT(checked, 150u) << "the walk heard too little to tell";
     EXPECT_TRUE(missed.empty()) << [&] {
@@ -274,7 +258,7 @@ TEST_F(Spanish, AGameHeardInSpanishFromTheFirstMoveToTheCompletionBox) {
     const auto real_clock = stats::clock_now;
     stats::clock_now = [] { return stats::Clock::time_point{}; };
     open(entry_test::five_by_five());
-    win->kak->board = std::make_shared<numora::Board>(*win->board);
+    win->game->kak->board = std::make_shared<numora::Board>(*win->game->board);
     go(1, 1);
     struct Step {
         int key, mods;

@@ -11,14 +11,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "lessons/lesson.hpp"
 #include "lessons/welcome.hpp"
 #include "numora/solver.hpp"
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
 #include "stats/stats.hpp"
 
 namespace {
@@ -36,10 +35,9 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
-struct Lessons : testing::Test {
+struct Lessons : testing::Test, gt::GameWindow {
     gt::SpeechLog speech;
     gt::SoundLog sounds;
-    Mywin* win = nullptr;
 
     void TearDown() override {
         close();
@@ -48,31 +46,7 @@ struct Lessons : testing::Test {
     // A new run of the game.
     void open() {
         settings::reload();
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-        ASSERT_TRUE(gt::wait_until([&] { return win->IsActive(); })) << "the game window never became active";
-    }
-    void close() {
-        if (win) win->Destroy();
-        win = nullptr;
-        gt::pump(50);
-    }
-    Lines rows() const { return gt::rows_of(win->items); }
-    int current_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
-    bool showing(const char* name) {
-        const bool up = gt::wait_until([&] {
-            if (!win->items || win->grid || win->items->GetName() != name) return false;
-            const wxWindow* f = wxWindow::FindFocus();
-            return f == win->items || f == win->items->GetMainWindow();
-        });
-        if (up) gt::focus(win);
-        return up;
-    }
-    // Up or down the list to row, by the keys.
-    void down_to(int row) {
-        for (int i = 0; i < 10 && current_row() < row; ++i) gt::press(WXK_DOWN);
-        for (int i = 0; i < 10 && current_row() > row; ++i) gt::press(WXK_UP);
-        ASSERT_EQ(current_row(), row) << "the arrows did not reach the row";
+        gt::GameWindow::open();
     }
     void open_lessons() {
         ASSERT_TRUE(showing("Main Menu."));
@@ -86,10 +60,7 @@ struct Lessons : testing::Test {
         down_to(row);
         speech.clear();
         gt::press(WXK_RETURN);
-        EXPECT_TRUE(gt::wait_until([&] { return win->grid != nullptr && win->grid->IsShownOnScreen(); }))
-            << "the lesson did not open the board";
-        gt::focus(win);
-        EXPECT_TRUE(gt::wait_until([&] { return win->IsActive(); }));
+        EXPECT_TRUE(on_board()) << "the lesson did not open the board";
         gt::pump(50);
         return speech.lines;
     }
@@ -99,7 +70,6 @@ struct Lessons : testing::Test {
         gt::pump(30);
         return speech.lines;
     }
-    numora::Pos cursor() const { return {win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()}; }
 };
 
 TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
@@ -126,7 +96,7 @@ TEST_F(Lessons, TheFirstLessonIsPlayedThroughWordForWordAndShowsDoneInTheList) {
         EXPECT_EQ(heard(key), Lines{"Press the Right arrow."});
         EXPECT_EQ(cursor(), (numora::Pos{0, 0}));
     }
-    EXPECT_EQ((*win->board)[0][1], (numora::Cell{numora::Clue{4, 0}})) << "the board changed";
+    EXPECT_EQ((*win->game->board)[0][1], (numora::Cell{numora::Clue{4, 0}})) << "the board changed";
 
     struct Step {
         int key;
@@ -332,7 +302,7 @@ TEST_F(Lessons, EscapeLeavesALessonForTheListAndTheListForTheMainMenu) {
     gt::press(WXK_ESCAPE);
     ASSERT_TRUE(showing("Lessons.")) << "Escape did not leave the lesson for the Lessons list";
     EXPECT_EQ(win->grid, nullptr);
-    EXPECT_FALSE(win->board);
+    EXPECT_FALSE(win->game->board);
     EXPECT_EQ(current_row(), 1);
     EXPECT_EQ(rows(), kListRows) << "a lesson left is not done";
     EXPECT_TRUE(settings::current().lessons_done.empty());
@@ -363,11 +333,11 @@ TEST_F(Lessons, TheWholePuzzleEndsWhenSolvedAndCountsNowhereButTheLessons) {
     // Every key works here, H too.
     const Lines hint = heard('H');
     ASSERT_FALSE(hint.empty());
-    const numora::SolveResult answer = numora::count_solutions(*win->board, 2);
+    const numora::SolveResult answer = numora::count_solutions(*win->game->board, 2);
     ASSERT_EQ(answer.count, 1);
     std::vector<numora::Pos> todo;
-    for (const numora::Pos& p : win->kak->entry_squares)
-        if (std::get<numora::Number>((*win->board)[p[0]][p[1]]) == 0) todo.push_back(p);
+    for (const numora::Pos& p : win->game->kak->entry_squares)
+        if (std::get<numora::Number>((*win->game->board)[p[0]][p[1]]) == 0) todo.push_back(p);
     ASSERT_FALSE(todo.empty());
     // The last square by Enter's number dialog: the board is solved after
     // the key's own look at it, and the lesson still sees it.

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -395,6 +396,26 @@ TEST(Cli, BenchRefusesAPuzzleFileThatIsAFolderOrEmpty) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(lines(r.err).size(), 1u) << args << ": " << r.err;
     }
+}
+
+// Installed, the tool has no puzzles beside it (no package ships them): the
+// bench says what to pass rather than reading the build's source tree.
+TEST(Cli, BenchAwayFromItsBuildAsksForThePuzzleFile) {
+    const std::filesystem::path elsewhere =
+        std::filesystem::path(testing::TempDir()) / ("numora_installed_" + std::to_string(getpid()));
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path tool = elsewhere / "numora";
+    std::filesystem::copy_file(NUMORA_CLI, tool, std::filesystem::copy_options::overwrite_existing);
+    for (const char* args :
+         {"bench --grade", "bench --check --seeds 1", "bench --hints --count 0", "bench"}) {
+        const std::string err = (elsewhere / "err").string();
+        const int raw = std::system((tool.string() + " " + args + " </dev/null >/dev/null 2>" + err).c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << args;
+        const std::vector<std::string> said = lines(slurp(err));
+        ASSERT_EQ(said.size(), 1u) << args;
+        EXPECT_NE(said[0].find("pass --puzzles FILE"), std::string::npos) << args << ": " << said[0];
+    }
+    std::filesystem::remove_all(elsewhere);
 }
 
 TEST(Cli, GradeSaysUndecidedWhenItsBudgetRunsOut) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -130,6 +131,40 @@ TEST(Deduce, AnotherGeneratorsPuzzlesNeedNoGuessing) {
         guessing +=
             grade(d.board, 0, 1u << static_cast<unsigned>(Technique::long_chain)).level == Level::guessing;
     EXPECT_EQ(guessing, 20);
+}
+
+// The other generator's puzzles side by side on one wide board need hundreds
+// of expert steps, so the grade takes them several to a look past the first
+// looks, long chains too: every step still sound, and the board reasoned
+// through as each puzzle alone is.
+TEST(Deduce, ABoardOfManyExpertPuzzlesIsGradedBySoundSteps) {
+    const std::vector<Document> docs = read_jsonl("other-generator.jsonl");
+    std::size_t height = 0;
+    for (const Document& d : docs) height = std::max(height, d.board.empty() ? 0 : d.board[0].size());
+    Board wide;
+    for (const Document& d : docs)
+        for (Column col : d.board) {
+            col.resize(height, Blank{});
+            wide.push_back(std::move(col));
+        }
+    const Grade g = grade(wide);
+    ASSERT_TRUE(g.decided);
+    EXPECT_EQ(g.level, Level::expert);
+    int long_chains = 0;
+    for (const Step& s : g.log) {
+        const int digit = static_cast<int>(std::get<Number>(wide[s.at[0]][s.at[1]]));
+        ASSERT_FALSE(s.removed & bit(digit))
+            << "rules out its own digit at " << s.at[0] << "," << s.at[1] << " by " << name_of(s.technique);
+        if (s.placed) {
+            ASSERT_EQ(s.placed, digit);
+        }
+        if (s.technique != Technique::long_chain) continue;
+        ASSERT_LE(s.values.size(), longest_long);
+        ASSERT_EQ(s.runs.size(), s.values.size() + 1);
+        ASSERT_EQ(std::popcount(s.removed), 1) << "one supposition a step";
+        ++long_chains;
+    }
+    EXPECT_GT(long_chains, 0);
 }
 
 TEST(Deduce, KnownGrades) {

@@ -10,10 +10,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "read_only_mount.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
 #include "sound/sound.hpp"
 #include "test_files.hpp"
 #include "ui/keys_help.hpp"
@@ -31,8 +30,7 @@ const Lines kDefaultRows = {"Verbosity: Normal.", "Speech: Game voice.", "Speech
                             "Sounds: On.",        "Sound volume: 100.",  "Colours: Light.",
                             "Language: System."};
 
-struct Options : testing::Test {
-    Mywin* win = nullptr;
+struct Options : testing::Test, gt::GameWindow {
     gt::SpeechLog speech;
     std::vector<VoiceParams> voices_set;
     std::vector<sound::Earcon> played;
@@ -44,8 +42,7 @@ struct Options : testing::Test {
         sound::set_sound_sink([this](sound::Earcon e) { played.push_back(e); });
     }
     void TearDown() override {
-        if (win) win->Destroy();
-        gt::pump(50);
+        close();
         if (!mounted.empty()) ::umount2(mounted.c_str(), MNT_DETACH);
         set_voice_seam(std::nullopt);
         sound::set_sound_sink({});
@@ -56,20 +53,7 @@ struct Options : testing::Test {
         set_voice_seam(VoiceSeam{
             [this](const VoiceParams& v) { voices_set.push_back(v); }, {"alpha", "beta"}, screen_reader});
         settings::reload();
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-    }
-    Lines rows() const { return gt::rows_of(win->items); }
-    int current_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
-    // The screen's list is up with the focus, and the window has the keyboard.
-    bool showing(const wxString& name) {
-        const bool up = gt::wait_until([&] {
-            if (!win->items || win->items->GetName() != name) return false;
-            const wxWindow* f = wxWindow::FindFocus();
-            return f == win->items || f == win->items->GetMainWindow();
-        });
-        if (up) gt::focus(win);
-        return up;
+        open();
     }
     // "Options." from the main menu, by the keys.
     void open_options() {
@@ -85,9 +69,7 @@ struct Options : testing::Test {
         ASSERT_TRUE(showing("Main Menu.")) << "Escape did not go back to the main menu";
     }
     void down_to(int row) {
-        for (int i = 0; i < 10 && current_row() < row; ++i) gt::press(WXK_DOWN);
-        for (int i = 0; i < 10 && current_row() > row; ++i) gt::press(WXK_UP);
-        ASSERT_EQ(current_row(), row) << "the arrows did not reach the row";
+        gt::GameWindow::down_to(row);
         speech.clear();
     }
     json file() const { return json::parse(gt::read_file(settings::path())); }
@@ -146,9 +128,7 @@ TEST_F(Options, TheListSaysEachSettingAndLeftAndRightChangeIt) {
     EXPECT_EQ(kept["speech"], "game_voice") << "the player's pick is kept, even the default one";
 
     // The next run starts with them.
-    win->Destroy();
-    win = nullptr;
-    gt::pump(50);
+    close();
     voices_set.clear();
     sound::set_enabled(true);
     start();
@@ -214,8 +194,10 @@ TEST_F(Options, ABrokenFileKeepsWhatCanBeReadAndIsKeptAside) {
     Lines cut = kDefaultRows;
     cut[0] = "Verbosity: Brief.";
     Lines latin1 = cut;
-    latin1[1] = "Speech rate: 40.";
-    latin1[4] = "Voice: H\u00e9l\u00e8ne.";
+    for (std::string& row : latin1) {
+        if (row.starts_with("Speech rate:")) row = "Speech rate: 40.";
+        if (row.starts_with("Voice:")) row = "Voice: H\u00e9l\u00e8ne.";
+    }
     const Case cases[] = {
         {"cut short", "{\"verbosity\": \"brief\", \"sounds\": fa", cut},
         // As an editor that is not UTF-8 saves it.
@@ -234,9 +216,7 @@ TEST_F(Options, ABrokenFileKeepsWhatCanBeReadAndIsKeptAside) {
         leave_options();
         EXPECT_EQ(file()["verbosity"], "brief");
         EXPECT_EQ(gt::read_file(settings::path() + ".bad"), c.text);
-        win->Destroy();
-        win = nullptr;
-        gt::pump(50);
+        close();
     }
     const json kept = file();
     EXPECT_EQ(kept["speech_rate"], 40);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/new_game.hpp"
+
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
 #include <wx/dialog.h>
@@ -6,11 +8,9 @@
 
 #include <stdexcept>
 
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "new_game_steps.hpp"
-#include "puzzle/new_game.hpp"
 #include "puzzle/size_dlg.hpp"
-#include "shell/mywin.hpp"
 
 namespace {
 
@@ -29,8 +29,7 @@ bool list_has_focus(wxDataViewListCtrl* list) {
     return f && (f == list || f == list->GetMainWindow());
 }
 
-struct NewGame : testing::Test {
-    Mywin* win = nullptr;
+struct NewGame : gt::WindowTest {
     gt::SpeechLog speech;
     gt::Dialogs dialogs;
     std::vector<int> asked;  // the sides the puzzle module was asked for
@@ -49,23 +48,20 @@ struct NewGame : testing::Test {
             (*b)[1][1] = Number{5};
             return std::make_unique<numora::Numora>(n, b);
         };
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
+        open();
     }
     void TearDown() override {
         puzzle_maker = real;
-        win->Destroy();
-        gt::pump(50);
+        close();
     }
     void back_home() {
         gt::press(WXK_ESCAPE);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items; }));
-        gt::focus(win);
+        ASSERT_TRUE(showing("Main Menu.")) << "Escape did not go back to the main menu";
     }
     void expect_main_menu_stays() {
         EXPECT_EQ(win->grid, nullptr);
-        EXPECT_FALSE(win->board);
-        EXPECT_FALSE(win->kak);
+        EXPECT_FALSE(win->game->board);
+        EXPECT_FALSE(win->game->kak);
         ASSERT_NE(win->items, nullptr);
         EXPECT_TRUE(win->items->IsShownOnScreen());
         EXPECT_TRUE(speech.lines.empty());
@@ -102,12 +98,12 @@ TEST_F(NewGame, GoAtOnceStartsAnEmptiedFiveByFive) {
     ASSERT_NE(win->grid, nullptr);
     EXPECT_EQ(asked, std::vector<int>{5});
     EXPECT_EQ(levels, std::vector<numora::Level>{numora::Level::medium});
-    EXPECT_EQ(win->size, (SizePair{5, 5}));
-    EXPECT_EQ(win->difficulty, 9);
-    ASSERT_TRUE(win->board && win->kak);
-    EXPECT_EQ(win->board.get(), win->kak->board.get());
-    EXPECT_EQ(win->board->size(), 5u);
-    for (const auto& column : *win->board)
+    EXPECT_EQ(win->game->size, (SizePair{5, 5}));
+    EXPECT_EQ(win->game->difficulty, 9);
+    ASSERT_TRUE(win->game->board && win->game->kak);
+    EXPECT_EQ(win->game->board.get(), win->game->kak->board.get());
+    EXPECT_EQ(win->game->board->size(), 5u);
+    for (const auto& column : *win->game->board)
         for (const auto& cell : column)
             if (const auto* n = std::get_if<Number>(&cell)) {
                 EXPECT_EQ(*n, 0);
@@ -154,8 +150,8 @@ TEST_F(NewGame, TheDifficultyListAfterGoPicksTheLevel) {
         EXPECT_TRUE(checked);
         ASSERT_NE(win->grid, nullptr);
         EXPECT_EQ(levels, std::vector<numora::Level>{c.level});
-        EXPECT_EQ(win->size, (SizePair{6, 6}));
-        EXPECT_EQ(win->difficulty, 9);  // saved files stay as they were
+        EXPECT_EQ(win->game->size, (SizePair{6, 6}));
+        EXPECT_EQ(win->game->difficulty, 9);  // saved files stay as they were
         ASSERT_FALSE(speech.lines.empty());
         EXPECT_EQ(speech.lines.front(), c.told);
         gt::press(WXK_ESCAPE);
@@ -232,8 +228,8 @@ TEST_F(NewGame, EachRowAsksForItsOwnSide) {
         ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(c.rows_down))) << "no size dialog";
         ASSERT_NE(win->grid, nullptr);
         EXPECT_EQ(asked, std::vector<int>{c.side});
-        EXPECT_EQ(win->size, (SizePair{c.side, c.side}));
-        EXPECT_EQ(win->difficulty, 9);
+        EXPECT_EQ(win->game->size, (SizePair{c.side, c.side}));
+        EXPECT_EQ(win->game->difficulty, 9);
         EXPECT_EQ(win->grid->GetNumberCols(), c.side);
         back_home();
     }
@@ -260,7 +256,7 @@ TEST_F(NewGame, GoWithNoFocusedRowWaitsForOne) {
     })) << "no size dialog";
     EXPECT_TRUE(open_after_go);
     ASSERT_GE(focused, 0);
-    EXPECT_EQ(win->size, (SizePair{focused + 5, focused + 5}));
+    EXPECT_EQ(win->game->size, (SizePair{focused + 5, focused + 5}));
     EXPECT_EQ(asked, std::vector<int>{focused + 5});
 }
 
@@ -302,9 +298,9 @@ TEST_F(NewGame, EveryPositiveNumberCellIsEmptiedAndNothingElse) {
         return p;
     };
     ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(0))) << "no size dialog";
-    ASSERT_TRUE(win->board && win->kak);
-    const numora::Board& b = *win->kak->board;
-    EXPECT_EQ(win->board.get(), &b);
+    ASSERT_TRUE(win->game->board && win->game->kak);
+    const numora::Board& b = *win->game->kak->board;
+    EXPECT_EQ(win->game->board.get(), &b);
     EXPECT_EQ(b[1][1], numora::Cell{Number{0}});
     EXPECT_EQ(b[2][1], numora::Cell{Number{0}});
     EXPECT_EQ(b[4][4], numora::Cell{Number{0}});  // fixed, yet emptied as well
@@ -332,7 +328,7 @@ TEST_F(NewGame, APuzzleModuleFailureLeavesTheMainMenu) {
     gt::focus(win);
     ASSERT_TRUE(gt::new_game_from_menu(dialogs, gt::pick_size(0))) << "no size dialog";
     EXPECT_NE(win->grid, nullptr);
-    EXPECT_EQ(win->size, (SizePair{5, 5}));
+    EXPECT_EQ(win->game->size, (SizePair{5, 5}));
 }
 
 }  // namespace

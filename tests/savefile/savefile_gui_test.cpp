@@ -2,12 +2,18 @@
 // Saving and loading through the real file dialogs of a real main window:
 // "Load Game." on the main menu, Ctrl+S on the board screen, the GTK file
 // chooser answered with real key presses.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <wx/dataview.h>
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,20 +25,11 @@
 #include <sstream>
 #include <string>
 
-#include <wx/dataview.h>
-#include <wx/dialog.h>
-#include <wx/filedlg.h>
-#include <wx/grid.h>
-#include <wx/panel.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
-
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "new_game_steps.hpp"
-#include "test_files.hpp"
-#include "read_only_mount.hpp"
 #include "numora/document.hpp"
-#include "shell/mywin.hpp"
+#include "read_only_mount.hpp"
+#include "test_files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -117,8 +114,7 @@ void activate_load_game(wxDataViewListCtrl* menu) {
     gt::press(WXK_RETURN);
 }
 
-struct SavedGames : testing::Test {
-    Mywin* win = nullptr;
+struct SavedGames : testing::Test, gt::GameWindow {
     fs::path dir;
     gt::SpeechLog speech;
     std::list<Later> laters;
@@ -127,22 +123,12 @@ struct SavedGames : testing::Test {
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "numora-saved-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
-        open_window();
+        open();
     }
     void TearDown() override {
-        close_window();
+        close();
         if (!mounted.empty()) ::umount2(mounted.c_str(), MNT_DETACH);
         fs::remove_all(dir);
-    }
-
-    void open_window() {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-    }
-    void close_window() {
-        if (win) win->Destroy();
-        win = nullptr;
-        gt::pump(50);
     }
 
     std::string at(const std::string& name) const { return (dir / name).string(); }
@@ -257,17 +243,17 @@ TEST_F(SavedGames, AGameInProgressIsSavedAsOneCompactLineAndComesBackEntryForEnt
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // no temporary left
 
     // Quit, start again, load.
-    close_window();
-    open_window();
+    close();
+    open();
     const Seen again = load(at("saved.numora"));
     expect_load_dialog(again);
     EXPECT_TRUE(again.boxes.empty());
-    ASSERT_TRUE(win->board);
-    EXPECT_EQ(*win->board, board_of(nine_by_nine_with_two));
-    ASSERT_TRUE(win->kak);
-    EXPECT_EQ(win->kak->board, win->board);
-    EXPECT_EQ(win->difficulty, 9);
-    EXPECT_EQ(win->size, (std::vector<numora::Number>{9, 9}));
+    ASSERT_TRUE(win->game->board);
+    EXPECT_EQ(*win->game->board, board_of(nine_by_nine_with_two));
+    ASSERT_TRUE(win->game->kak);
+    EXPECT_EQ(win->game->kak->board, win->game->board);
+    EXPECT_EQ(win->game->difficulty, 9);
+    EXPECT_EQ(win->game->size, (std::vector<numora::Number>{9, 9}));
     ASSERT_NE(win->grid, nullptr);
     EXPECT_EQ(win->grid->GetCellValue(1, 1), "2");
     EXPECT_EQ(win->grid->GetCellValue(0, 2), "[0, 4]");
@@ -289,8 +275,8 @@ TEST_F(SavedGames, CandidatesAreSavedAndComeBackWithTheGame) {
               nine_by_nine.substr(0, nine_by_nine.size() - 1) +
                   R"(, "candidates": [[1, 2, [1, 3]]], "cursor": [1, 2]})");
 
-    close_window();
-    open_window();
+    close();
+    open();
     speech.clear();
     load(at("marked.numora"));
     ASSERT_NE(win->grid, nullptr);
@@ -305,17 +291,17 @@ TEST_F(SavedGames, AFileInAnotherKeyOrderOverSeveralLinesLoadsLikeTheCompactOne)
     const Seen seen = load(at("pretty.numora"));
     expect_load_dialog(seen);
     EXPECT_TRUE(seen.boxes.empty());
-    ASSERT_TRUE(win->board);
+    ASSERT_TRUE(win->game->board);
     const numora::Board expected = {
         {numora::Blank{}, numora::Clue{8, 0}, numora::Clue{12, 0}},
         {numora::Clue{0, 4}, numora::Number{1}, numora::Number{0}},
         {numora::Clue{0, 16}, numora::Number{0}, numora::Number{9}},
     };
-    EXPECT_EQ(*win->board, expected);
-    EXPECT_EQ(win->kak->board, win->board);
-    EXPECT_EQ(win->kak->entry_squares.size(), 4u);
-    EXPECT_EQ(win->difficulty, 7);
-    EXPECT_EQ(win->size, (std::vector<numora::Number>{3, 3}));
+    EXPECT_EQ(*win->game->board, expected);
+    EXPECT_EQ(win->game->kak->board, win->game->board);
+    EXPECT_EQ(win->game->kak->entry_squares.size(), 4u);
+    EXPECT_EQ(win->game->difficulty, 7);
+    EXPECT_EQ(win->game->size, (std::vector<numora::Number>{3, 3}));
     ASSERT_NE(win->grid, nullptr);
     EXPECT_EQ(win->grid->GetNumberRows(), 3);
     EXPECT_EQ(win->grid->GetCellValue(2, 1), "0");  // no cell is cleared or filled
@@ -336,7 +322,7 @@ TEST_F(SavedGames, CancellingEitherDialogDoesNothing) {
     EXPECT_TRUE(load_seen.boxes.empty());
     EXPECT_TRUE(speech.lines.empty());
     EXPECT_EQ(win->panel, menu);
-    EXPECT_FALSE(win->board);
+    EXPECT_FALSE(win->game->board);
 
     play(nine_by_nine);
     wxGrid* const grid = win->grid;
@@ -483,10 +469,10 @@ TEST_P(BadFiles, LeaveTheMainMenuAsItWas) {
     EXPECT_TRUE(speech.lines.empty());
     EXPECT_EQ(win->panel, menu);
     EXPECT_EQ(win->grid, nullptr);
-    EXPECT_FALSE(win->board);
-    EXPECT_FALSE(win->kak);
-    EXPECT_TRUE(win->size.empty());  // nothing of the file is kept
-    EXPECT_EQ(win->difficulty, 0);
+    EXPECT_FALSE(win->game->board);
+    EXPECT_FALSE(win->game->kak);
+    EXPECT_TRUE(win->game->size.empty());  // nothing of the file is kept
+    EXPECT_EQ(win->game->difficulty, 0);
     EXPECT_EQ(win->items->ItemToRow(win->items->GetCurrentItem()), 3);  // still on "Load Game."
     EXPECT_EQ(read_file(at("bad.numora")), f.text);
 }

@@ -11,12 +11,12 @@
 #include <cstdlib>
 
 #include "board/board_renderer.hpp"
-#include "gui_test.hpp"
+#include "board/board_screen.hpp"
+#include "game_window.hpp"
 #include "new_game_steps.hpp"
 #include "pixels.hpp"
 #include "puzzle/new_game.hpp"
 #include "settings/settings.hpp"
-#include "shell/mywin.hpp"
 #include "ui/look.hpp"
 
 namespace {
@@ -35,8 +35,9 @@ void save(const char* name) {
 TEST(Screenshots, MainMenuSizeDialogAndBoard) {
     puzzle_maker = [](int n, numora::Level level) { return numora::gen_seeded(n, 7, level); };
     gt::Dialogs dialogs;
-    auto* win = new Mywin(nullptr, "Numora. By Orvane.");
-    gt::focus(win);
+    gt::GameWindow window;
+    window.open();
+    Mywin* const win = window.win;
     gt::pump(300);
     save("main-menu.png");
 
@@ -50,7 +51,7 @@ TEST(Screenshots, MainMenuSizeDialogAndBoard) {
     gt::focus(win);
     // A game under way: a few squares filled, candidates pencilled into two.
     const auto pencil = [win] {
-        win->cells->candidates = [](int x, int y) -> std::uint16_t {
+        win->board_screen->cells->candidates = [](int x, int y) -> std::uint16_t {
             if (x == 3 && y == 2) return 0b000001011;  // 1 2 4
             if (x == 2 && y == 3) return 0b110100000;  // 6 8 9
             return 0;
@@ -71,7 +72,7 @@ TEST(Screenshots, MainMenuSizeDialogAndBoard) {
     // Light again zoomed twice with the cursor moved on.
     const auto again_in = [&](settings::Colours c) {
         gt::press(WXK_ESCAPE);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items; }));
+        ASSERT_TRUE(window.showing("Main Menu."));
         settings::current().colours = c;
         use_colours(c);
         win->resume();
@@ -91,8 +92,7 @@ TEST(Screenshots, MainMenuSizeDialogAndBoard) {
     for (int i = 0; i < 5; ++i) gt::press(WXK_DOWN);
     gt::pump(300);
     save("board-20x20-zoom-2x.png");
-    win->Destroy();
-    gt::pump(50);
+    window.close();
 }
 
 }  // namespace

@@ -1,29 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <iterator>
-#include <memory>
-
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
-#include "gui_test.hpp"
-#include "shell/mywin.hpp"
+#include <iterator>
+#include <memory>
+
+#include "game_window.hpp"
 
 namespace {
 
-struct MainMenu : testing::Test {
-    Mywin* win = nullptr;
-    void SetUp() override {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-    }
-    void TearDown() override {
-        if (win) win->Destroy();
-        gt::pump(50);
-    }
-    int focused_row() const { return win->items->ItemToRow(win->items->GetCurrentItem()); }
+struct MainMenu : gt::WindowTest {
     bool list_has_focus() const {
         return gt::wait_until([&] {
             wxWindow* f = wxWindow::FindFocus();
@@ -46,10 +35,10 @@ struct MainMenu : testing::Test {
             {Clue{0, 3}, 0, 0},
             {Clue{0, 4}, 0, 0},
         });
-        win->kak = std::make_shared<numora::Numora>(3, board);
-        win->board = board;
-        win->size = {3, 3};
-        win->difficulty = 9;
+        win->game->kak = std::make_shared<numora::Numora>(3, board);
+        win->game->board = board;
+        win->game->size = {3, 3};
+        win->game->difficulty = 9;
         g->SetFocus();
         win->showpanel(p);
         wxAcceleratorEntry keys[] = {
@@ -81,22 +70,22 @@ TEST_F(MainMenu, StartsFullScreenWithFocusOnNewGame) {
     EXPECT_EQ(win->items->GetTextValue(4, 0), "Statistics.");
     EXPECT_EQ(win->items->GetTextValue(5, 0), "Options.");
     EXPECT_EQ(win->items->GetTextValue(6, 0), "Exit.");
-    EXPECT_EQ(focused_row(), 0);
+    EXPECT_EQ(current_row(), 0);
     EXPECT_EQ(win->items->GetSelectedRow(), 0);
     EXPECT_TRUE(gt::wait_until([&] { return wxWindow::FindFocus() == win->items->GetMainWindow() ||
                                             wxWindow::FindFocus() == win->items; }));
-    EXPECT_FALSE(win->board);
-    EXPECT_FALSE(win->kak);
+    EXPECT_FALSE(win->game->board);
+    EXPECT_FALSE(win->game->kak);
     EXPECT_EQ(win->grid, nullptr);
 }
 
 TEST_F(MainMenu, ArrowKeysMoveThroughTheRows) {
     gt::press(WXK_DOWN);
-    EXPECT_EQ(focused_row(), 1);
+    EXPECT_EQ(current_row(), 1);
     gt::press(WXK_DOWN);
-    EXPECT_EQ(focused_row(), 2);
+    EXPECT_EQ(current_row(), 2);
     gt::press(WXK_UP);
-    EXPECT_EQ(focused_row(), 1);
+    EXPECT_EQ(current_row(), 1);
 }
 
 // Both ways in: the board screen's key and completion, which passes 0.
@@ -122,17 +111,17 @@ TEST_F(MainMenu, KeysPastTheEndsAnswerAsTheBoardsEdgeDoes) {
         for (const Key& k : keys) {
             SCOPED_TRACE(testing::Message()
                          << "key " << k.code << " on row " << k.row << ", sounds " << audible);
-            ASSERT_EQ(focused_row(), k.row);
+            ASSERT_EQ(current_row(), k.row);
             speech.clear();
             sounds.clear();
             gt::press(k.code);
             if (k.moves) {
-                EXPECT_NE(focused_row(), k.row);
+                EXPECT_NE(current_row(), k.row);
                 EXPECT_TRUE(sounds.played.empty());
                 EXPECT_TRUE(speech.lines.empty());
                 continue;
             }
-            EXPECT_EQ(focused_row(), k.row);
+            EXPECT_EQ(current_row(), k.row);
             EXPECT_EQ(sounds.played, audible ? std::vector<sound::Earcon>{sound::Earcon::edge}
                                              : std::vector<sound::Earcon>{});
             EXPECT_EQ(speech.lines, audible ? std::vector<std::string>{} : std::vector<std::string>{"Edge."});
@@ -152,22 +141,22 @@ TEST_F(MainMenu, GoingHomeDropsTheGameAndStartsOnNewGameAgain) {
         } else {
             win->gohome(0);
         }
-        EXPECT_FALSE(win->board);
-        EXPECT_FALSE(win->kak);
+        EXPECT_FALSE(win->game->board);
+        EXPECT_FALSE(win->game->kak);
         EXPECT_EQ(win->grid, nullptr);
-        EXPECT_EQ(win->size, (std::vector<numora::Number>{3, 3}));
-        EXPECT_EQ(win->difficulty, 9);
+        EXPECT_EQ(win->game->size, (std::vector<numora::Number>{3, 3}));
+        EXPECT_EQ(win->game->difficulty, 9);
         EXPECT_TRUE(gt::wait_until([&] { return !board_screen; }, Mywin::kLeavingMs + 3000))
             << "board screen not destroyed";
         ASSERT_NE(win->items, nullptr);
         EXPECT_EQ(win->items->GetParent(), win->panel);
         EXPECT_EQ(win->items->GetItemCount(), 7);
-        EXPECT_EQ(focused_row(), 0);
+        EXPECT_EQ(current_row(), 0);
         EXPECT_EQ(win->items->GetSelectedRow(), 0);
         EXPECT_TRUE(win->IsFullScreen());
         EXPECT_TRUE(list_has_focus());
         gt::press(WXK_DOWN);
-        EXPECT_EQ(focused_row(), 1) << "the keys do not reach the new list";
+        EXPECT_EQ(current_row(), 1) << "the keys do not reach the new list";
         gt::press(WXK_UP);
     }
 }
@@ -197,7 +186,7 @@ TEST_F(MainMenu, NoWindowShortcutIsActive) {
         }
         EXPECT_EQ(commands, 0);
         ASSERT_NE(win->items, nullptr);
-        EXPECT_EQ(focused_row(), 0);
+        EXPECT_EQ(current_row(), 0);
     }
 }
 

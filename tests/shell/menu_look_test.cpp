@@ -11,11 +11,10 @@
 
 #include <algorithm>
 
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "new_game_steps.hpp"
 #include "pixels.hpp"
 #include "puzzle/new_game.hpp"
-#include "shell/mywin.hpp"
 #include "ui/menu_list.hpp"
 
 namespace {
@@ -64,20 +63,17 @@ void expect_centred(const wxRect& r, const wxRect& screen, int slack) {
     EXPECT_NEAR(r.y - screen.y, screen.GetBottom() - r.GetBottom(), slack);
 }
 
-struct MenuLook : testing::Test {
-    Mywin* win = nullptr;
+struct MenuLook : gt::WindowTest {
     gt::Dialogs dialogs;
     PuzzleMaker real = puzzle_maker;
     void SetUp() override {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
+        open();
         gt::wait_until([&] { return win->IsFullScreen(); });
         gt::pump(200);
     }
     void TearDown() override {
         puzzle_maker = real;
-        win->Destroy();
-        gt::pump(50);
+        close();
     }
 };
 

@@ -10,13 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "gui_test.hpp"
+#include "game_window.hpp"
 #include "new_game_steps.hpp"
 #include "numora/deduce.hpp"
 #include "numora/document.hpp"
 #include "puzzle/new_game.hpp"
 #include "savefile/autosave.hpp"
-#include "shell/mywin.hpp"
 #include "stats/daily.hpp"
 #include "stats/play_clock.hpp"
 #include "stats/stats.hpp"
@@ -43,9 +42,8 @@ numora::BoardPtr five_by_five_solved() {
     });
 }
 
-struct Progress : testing::Test {
+struct Progress : testing::Test, gt::GameWindow {
     gt::SpeechLog speech;
-    Mywin* win = nullptr;
     decltype(stats::today) real_today = stats::today;
     decltype(stats::clock_now) real_clock = stats::clock_now;
     PuzzleMaker real_maker = puzzle_maker;
@@ -61,42 +59,23 @@ struct Progress : testing::Test {
         puzzle_maker = real_maker;
     }
     void open() {
-        win = new Mywin(nullptr, "Numora. By Orvane.");
-        gt::focus(win);
-        ASSERT_TRUE(gt::wait_until([&] { return win->IsActive(); })) << "the game window never became active";
+        gt::GameWindow::open();
         speech.clear();
-    }
-    void close() {
-        if (win) win->Destroy();
-        win = nullptr;
-        gt::pump(50);
-    }
-    Lines rows() const { return gt::rows_of(win->items); }
-    std::string current_row() const {
-        const int r = win->items->ItemToRow(win->items->GetCurrentItem());
-        return r == wxNOT_FOUND ? std::string() : win->items->GetTextValue(r, 0).utf8_string();
     }
     // Down from the top of the menu to the first row that starts with text.
     void go_to_row(const std::string& text) {
-        for (int i = 0; i < 10 && current_row().rfind(text, 0) != 0; ++i) gt::press(WXK_DOWN);
-        ASSERT_EQ(current_row().rfind(text, 0), 0u) << "no row " << text << " on the main menu";
+        for (int i = 0; i < 10 && current_text().rfind(text, 0) != 0; ++i) gt::press(WXK_DOWN);
+        ASSERT_EQ(current_text().rfind(text, 0), 0u) << "no row " << text << " on the main menu";
     }
     void choose(const std::string& row) {
         go_to_row(row);
         speech.clear();
         gt::press(WXK_RETURN);
     }
-    void wait_for_board(const char* what) {
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid != nullptr && win->grid->IsShownOnScreen(); }))
-            << what << " did not open the board";
-        gt::focus(win);
-        ASSERT_TRUE(gt::wait_until([&] { return win->IsActive(); })) << "the board's window never became active";
-    }
+    void wait_for_board(const char* what) { ASSERT_TRUE(on_board()) << what << " did not open the board"; }
     void escape_to_menu() {
         gt::press(WXK_ESCAPE);
-        ASSERT_TRUE(gt::wait_until([&] { return win->grid == nullptr && win->items && win->items->IsShownOnScreen(); }))
-            << "Escape did not go back to the main menu";
-        gt::focus(win);
+        ASSERT_TRUE(showing("Main Menu.")) << "Escape did not go back to the main menu";
     }
     std::string say_time() {
         speech.clear();
@@ -110,8 +89,8 @@ struct Progress : testing::Test {
         gt::Dialogs dialogs;
         dialogs.then(gt::Dialogs::keys({WXK_RETURN}));
         std::vector<numora::Pos> todo;
-        for (const numora::Pos& p : win->kak->entry_squares)
-            if (std::get<numora::Number>((*win->board)[p[0]][p[1]]) == 0) todo.push_back(p);
+        for (const numora::Pos& p : win->game->kak->entry_squares)
+            if (std::get<numora::Number>((*win->game->board)[p[0]][p[1]]) == 0) todo.push_back(p);
         for (std::size_t i = 0; i < todo.size(); ++i) {
             const numora::Pos p = todo[i];
             win->grid->SetGridCursor(p[1], p[0]);
@@ -155,8 +134,8 @@ TEST_F(Progress, TheDailyPuzzleIsTheSameAllDayAndNewTheNextAndResumeKeepsIt) {
         EXPECT_EQ(dialogs.shown.size(), run.asked ? 1u : 0u);
         ASSERT_FALSE(speech.lines.empty());
         EXPECT_EQ(speech.lines[0], run.heard);
-        EXPECT_EQ(win->board->size(), 10u);
-        boards.push_back(*win->board);
+        EXPECT_EQ(win->game->board->size(), 10u);
+        boards.push_back(*win->game->board);
         escape_to_menu();
         EXPECT_EQ(rows().front(), "Resume Game.") << "a daily game is the one Resume keeps";
         EXPECT_EQ(savefile::read_autosave().daily, stats::date_key(run.day));
@@ -169,11 +148,11 @@ TEST_F(Progress, TheDailyPuzzleIsTheSameAllDayAndNewTheNextAndResumeKeepsIt) {
     speech.clear();
     choose("Resume Game.");
     wait_for_board("Resume Game.");
-    EXPECT_EQ(*win->board, boards[2]);
+    EXPECT_EQ(*win->game->board, boards[2]);
     EXPECT_EQ(speech.lines.front(), "10x10.");
 
     // Today's game under way: Daily Puzzle takes it up, the digit kept.
-    const numora::Pos p = win->kak->entry_squares.front();
+    const numora::Pos p = win->game->kak->entry_squares.front();
     win->grid->SetGridCursor(p[1], p[0]);
     gt::pump(20);
     gt::press('1');
@@ -182,7 +161,8 @@ TEST_F(Progress, TheDailyPuzzleIsTheSameAllDayAndNewTheNextAndResumeKeepsIt) {
     wait_for_board("Daily Puzzle.");
     ASSERT_FALSE(speech.lines.empty());
     EXPECT_EQ(speech.lines[0], "Daily puzzle for Wednesday 16 December: 10x10, Medium.");
-    EXPECT_EQ(std::get<numora::Number>((*win->board)[p[0]][p[1]]), 1) << "the day's game was dealt again";
+    EXPECT_EQ(std::get<numora::Number>((*win->game->board)[p[0]][p[1]]), 1)
+        << "the day's game was dealt again";
     EXPECT_EQ((numora::Pos{win->grid->GetGridCursorCol(), win->grid->GetGridCursorRow()}), p);
 }
 

@@ -45,7 +45,30 @@ fi
 unset WITH_X_INNER
 
 tmp=$(mktemp -d)
+# A server the command started for itself outlives it: libspeechd starts a
+# speech-dispatcher when none answers, which leaves this session, keeps its
+# socket in the runtime folder below (about to be deleted) and may not heed
+# SIGTERM. Every process of ours still carrying that folder in its
+# environment is killed. Builtins only: a process started here would carry
+# it too.
+end_leftovers() {
+  local p var
+  local -a pids=() vars=()
+  for p in /proc/[0-9]*; do
+    [ -O "$p" ] || continue
+    vars=()
+    mapfile -d '' vars 2>/dev/null <"$p/environ" || continue
+    for var in "${vars[@]}"; do
+      if [ "$var" = "XDG_RUNTIME_DIR=$tmp/runtime" ]; then
+        pids+=("${p#/proc/}")
+        break
+      fi
+    done
+  done
+  [ ${#pids[@]} -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null
+}
 cleanup() {
+  end_leftovers
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null

@@ -25,12 +25,11 @@ import tempfile
 import time
 import zipfile
 
-# The window test's helpers, imported without leaving compiled files in the
-# source tree.
+# The start-up every wine window test shares, imported without leaving
+# compiled files in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wine_window_test import (SETTLE_SECONDS, START_SECONDS, STEP_SECONDS, TITLE, Failed,  # noqa: E402
-                              active_window, log, press, wait_for, window_name)
+from wine_game import SETTLE_SECONDS, Failed, Game, active_window, log, output_tail, press, wait_for  # noqa: E402
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numora"
 
@@ -62,33 +61,14 @@ def folder(wine_run, variable):
 def play_one_game(wine_run, game, cwd):
     """Starts the game, which must open on its main menu; starts a new game,
     which keeps itself at once; goes back with Escape and leaves with Exit."""
-    out = open(os.path.join(cwd, "game-output.txt"), "w")
-    proc = subprocess.Popen([wine_run, game], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
-                            stderr=subprocess.STDOUT)
-    try:
-        main_win = wait_for(f"the game's window '{TITLE}' (its main menu)",
-                            lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
-        log(f"{game}: main menu shown")
-        time.sleep(SETTLE_SECONDS)
-        # A first start puts the cursor on "Learn to Play."; "New Game." is the first row.
-        press("Home", "Return")
-        wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
-        time.sleep(SETTLE_SECONDS)
-        press("Tab", "space")  # "Go!" on the first size
-        wait_for("the board after Go!", lambda: active_window() == main_win)
+    with Game(wine_run, [game], cwd) as played:
+        played.new_game()
+        wait_for("the board after Go!", lambda: active_window() == played.main)
         time.sleep(SETTLE_SECONDS * 2)
         press("Escape")
         time.sleep(SETTLE_SECONDS)
-        press("End", "Return")  # "Exit." is the last row of the main menu
-        wait_for("the game to exit after \"Exit.\"", lambda: proc.poll() is not None)
-        if proc.returncode != 0:
-            raise Failed(f"the game exited with status {proc.returncode}")
+        played.exit()
         log(f"{game}: played, and left by Exit.")
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait(10)
-        out.close()
 
 
 def reg_query(wine_run, key):
@@ -176,13 +156,9 @@ def main():
         return 0
     except Failed as e:
         log(f"FAILED: {e}")
-        try:
-            with open(os.path.join(tmp, "game-output.txt")) as f:
-                tail = f.read()[-2000:]
-            if tail:
-                print("game output:\n" + tail, flush=True)
-        except OSError:
-            pass
+        tail = output_tail(tmp)
+        if tail:
+            print("game output:\n" + tail, flush=True)
         return 1
     finally:
         shutil.rmtree(tmp, ignore_errors=True)

@@ -18,18 +18,16 @@ bounded and names what it waited for.
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-TITLE = "Numora. By Orvane."
-# Starting wine's desktop and the game's window on a loaded machine.
-START_SECONDS = 60
-STEP_SECONDS = 15
-# Wine takes the keyboard a moment after the window manager has made its
-# window the active one; keys sent in between go to the window before.
-SETTLE_SECONDS = 1.0
+# The start-up every wine window test shares, imported without leaving
+# compiled files in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wine_game import (SETTLE_SECONDS, TITLE, Failed, Game, active_window, log, output_tail,  # noqa: E402
+                       press, wait_for, window_name)
 
 # What the player hears, key by key, on the test build's puzzle: entry
 # squares 2 2, 3 2, 2 3 and 3 3 (columns first, counted from 1), across sums
@@ -74,47 +72,6 @@ SPANISH = {
 }
 
 
-class Failed(Exception):
-    pass
-
-
-def log(msg):
-    print(f"[{time.monotonic() - START:6.2f}s] {msg}", flush=True)
-
-
-START = time.monotonic()
-
-
-def wait_for(what, check, seconds=STEP_SECONDS):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise Failed(f"waited {seconds} s for {what}")
-
-
-def xdotool(*args):
-    r = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10)
-    return r.stdout.strip() if r.returncode == 0 else ""
-
-
-def active_window():
-    return xdotool("getactivewindow")
-
-
-def window_name(win):
-    return xdotool("getwindowname", win) if win else ""
-
-
-def press(*keys):
-    for k in keys:
-        if subprocess.run(["xdotool", "key", k], timeout=10).returncode != 0:
-            raise Failed(f"xdotool could not press {k}")
-        time.sleep(0.15)
-
-
 class Speech:
     def __init__(self, path):
         self.path = path
@@ -131,33 +88,18 @@ class Speech:
 
 
 def main():
-    global TITLE
     wine_run, game = sys.argv[1], sys.argv[2]
     spanish = sys.argv[3:] == ["es"]
-    if spanish:
-        TITLE = SPANISH["title"]
+    title = SPANISH["title"] if spanish else TITLE
     tmp = tempfile.mkdtemp(prefix="numora-wine-gui-")
-    game_proc = None
+    played = None
     try:
         speech = Speech(os.path.join(tmp, "speech.txt"))
         appdata = os.path.join(tmp, "appdata")
         os.makedirs(appdata)
-        out = open(os.path.join(tmp, "game-output.txt"), "w")
-        game_proc = subprocess.Popen([wine_run, game, speech.path, appdata] + sys.argv[3:], cwd=tmp,
-                                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
-        main_win = wait_for(f"the game's window '{TITLE}'",
-                            lambda: window_name(active_window()) == TITLE and active_window(), START_SECONDS)
-        log("main menu shown")
-        time.sleep(SETTLE_SECONDS)
-
-        # A first start: the cursor on "Learn to Play."; Home reaches "New Game.",
-        # the first row, whose size dialog opens over the window.
-        press("Home", "Return")
-        wait_for("the size dialog", lambda: (w := active_window()) and w != main_win and w)
-        log("size dialog shown")
-        time.sleep(SETTLE_SECONDS)
-        # 5x5 is the first size; Tab reaches "Go!", Space presses it.
-        press("Tab", "space")
+        played = Game(wine_run, [game, speech.path, appdata] + sys.argv[3:], tmp, title)
+        played.start()
+        played.new_game()
         expected = [SPANISH["welcome"]] + SPANISH["start"] if spanish else [WELCOME] + START_LINES
         got = speech.wait_count(len(expected), "the board to say where the cursor is after Go!")
         if got != expected:
@@ -165,7 +107,7 @@ def main():
         if spanish:
             log(f"PASSED: heard in Spanish {got}")
             return 0
-        wait_for("the board's window to have the keyboard", lambda: window_name(active_window()) == TITLE)
+        wait_for("the board's window to have the keyboard", lambda: window_name(active_window()) == title)
         log(f"board shown: {START_LINES}")
         time.sleep(SETTLE_SECONDS)
         for keys, said in STEPS:
@@ -216,27 +158,20 @@ def main():
         time.sleep(SETTLE_SECONDS)
         # Resume, New Game, Learn to Play, Daily Puzzle, Load Game, Statistics, Options, Exit: End reaches "Exit.",
         # Enter ends the game.
-        press("End", "Return")
-        wait_for("the game to exit after \"Exit.\"", lambda: game_proc.poll() is not None)
-        if game_proc.returncode != 0:
-            raise Failed(f"the game exited with status {game_proc.returncode}")
+        played.exit()
         if speech.lines() != expected:
             raise Failed(f"heard {speech.lines()}, expected {expected}")
         log("PASSED")
         return 0
     except Failed as e:
         log(f"FAILED: {e}")
-        try:
-            with open(os.path.join(tmp, "game-output.txt")) as f:
-                tail = f.read()[-2000:]
-            if tail:
-                print("game output:\n" + tail, flush=True)
-        except OSError:
-            pass
+        tail = output_tail(tmp)
+        if tail:
+            print("game output:\n" + tail, flush=True)
         return 1
     finally:
-        if game_proc and game_proc.poll() is None:
-            game_proc.kill()
+        if played:
+            played.stop()
         shutil.rmtree(tmp, ignore_errors=True)
 
 

@@ -37,6 +37,11 @@ inline bool is_number(const Cell& c) { return std::holds_alternative<Number>(c);
 inline bool is_clue(const Cell& c) { return std::holds_alternative<Clue>(c); }
 inline bool is_blank(const Cell& c) { return std::holds_alternative<Blank>(c); }
 
+// The number in square p, which must be a number cell (0 when empty).
+inline Number number_at(const Board& b, Pos p) {
+    return std::get<Number>(b[p[0]][p[1]]);
+}
+
 // Reading order: row 0 left to right, then row 1, ...; cell [x, y] at y*N + x.
 std::vector<Cell> flatten(const Board& d);
 // Side is the truncated square root of the length; cells past side*side are dropped.

@@ -157,16 +157,19 @@ struct Grade {
 };
 
 // Grades a puzzle as a player meets it (number cells are unknowns whatever
-// they hold). work_limit bounds the work, counted as squares and runs looked
-// over; each step looks over the whole board, so the work grows with the
-// square of its size. 0 means no budget; past it the grade is undecided.
+// they hold), in one walk of the ladder. work_limit bounds the work, counted
+// as squares and runs looked over; a step looks again only at what the steps
+// before it changed, so the work grows with the board, but for the expert
+// techniques' looks over the whole of it (a board needing hundreds of expert
+// steps has them taken several to a look; see Ladder::walk). 0 means no
+// budget; past it the grade is undecided.
 // `without`: techniques left out, a bit each (1u << Technique), to measure
 // what each one adds; a puzzle that needs one is then graded guessing.
 Grade grade(const Board& puzzle, std::uint64_t work_limit = 0, unsigned without = 0);
 
-// The budget of numora grade: boards of side 50 tiled from generated puzzles
-// take about a quarter of it (numora bench --grade), a second or less; at
-// side 100 and more the grade stops at it, undecided, within about as long.
+// The budget of numora grade: boards of side 100 tiled from generated
+// puzzles take most of it (numora bench --grade), half a second or less; at
+// side 200 the grade stops at it, undecided, within about as long.
 inline constexpr std::uint64_t grade_work_limit = 20'000'000;
 
 // The next step from the board as it stands: the player's digits taken as

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "board/marks.hpp"
 #include "numora/board.hpp"
+#include "play/marks.hpp"
 
-namespace board {
+namespace play {
 
 // One square as a step found it and left it.
 struct Change {
@@ -54,4 +54,4 @@ private:
     std::vector<Step> done_, undone_;
 };
 
-}  // namespace board
+}  // namespace play

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board screen in the window: the window shows it, installs its keys,
+// and passes each key to it.
 #include <wx/grid.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 
-#include "board/board_renderer.hpp"
-#include "lang/tr.hpp"
-#include "settings/settings.hpp"
+#include "board/board_screen.hpp"
 #include "shell/mywin.hpp"
-#include "ui/accessible.hpp"
-#include "ui/look.hpp"
 
 namespace {
 
@@ -17,6 +13,7 @@ using Handler = void (Mywin::*)(wxCommandEvent&);
 // The board screen's commands, in the order their ids are taken. The first
 // sixteen are the game's first keys; the solving keys come after them, then
 // undo, redo and the list of keys.
+// clang-format off
 enum class Cmd {
     save, one, two, three, four, five, six, seven, eight, nine, customval, numb, backspace, goback, nsum, psum,
     across, down, combos, mark, mark_all, check, hint, nudge,
@@ -47,9 +44,31 @@ constexpr Cmd kBindOrder[] = {
     Cmd::zoom_in, Cmd::zoom_out, Cmd::zoom_fit,
     Cmd::time,
 };
+// clang-format on
 static_assert(std::size(kCommands) == std::size(kBindOrder));
 
 }  // namespace
+
+void Mywin::run_game(numora::Pos start) {
+    game->begin();
+    if (board_screen) board_screen->leave();
+    drop_panel();
+    board_screen = new board::Screen(this, game, {[this] { gohome(0); }});
+    panel = board_screen;
+    grid = board_screen->grid;
+    // Bound once per window, not once per game: a second binding would
+    // announce every move twice.
+    Unbind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
+    Bind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
+    showpanel(panel);
+    // The time runs while the board is shown in the active window; leaving
+    // the window (or a dialog over it) stops it until the player is back.
+    Unbind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
+    Bind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
+    if (IsActive()) game->play_clock.run();
+    bind_board_keys();
+    board_screen->start(start);
+}
 
 void Mywin::release_commands() {
     for (std::size_t i = 0; i < command_ids.size(); ++i) {
@@ -66,69 +85,7 @@ int Mywin::candidate_digit(wxWindowID id) const {
     return 0;
 }
 
-void Mywin::run_game(numora::Pos start) {
-    const numora::Board& b = *board;
-    solve_ahead();  // the answer of this game, not the last one's
-    keep_failure_told = false;
-    if (!marks.fits(b.size())) marks.reset(b.size());
-    history.clear();  // a new game, a load or a resume: nothing to take back
-    hint_more.clear();
-    drop_panel();
-    panel = new wxPanel(this);
-    panel->SetBackgroundColour(look().background);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    // The window's own name, for code that looks it up; the player hears the
-    // one exposed below.
-    auto* g = new wxGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "Game board");
-    g->CreateGrid(static_cast<int>(b[0].size()), static_cast<int>(b.size()));
-    // TRANSLATORS: what the screen reader calls the board of squares.
-    const wxString name = wxString::FromUTF8(tr("Game board"));
-    expose_name(g, name);
-    expose_name(g->GetGridWindow(), name);
-    g->HideRowLabels();
-    g->HideColLabels();
-    for (std::size_t x = 0; x < b.size(); ++x)
-        for (std::size_t y = 0; y < b[x].size(); ++y) {
-            const int row = static_cast<int>(y), col = static_cast<int>(x);
-            g->SetReadOnly(row, col);
-            if (!numora::is_blank(b[x][y])) g->SetCellValue(row, col, numora::cell_text(b[x][y]));
-        }
-    // Every cell drawn by one renderer, which tells the kinds apart by sight.
-    cells = new BoardRenderer(board, kak, look());
-    cells->candidates = [this](int x, int y) { return marks.at({x, y}); };
-    g->SetDefaultRenderer(cells);
-    g->SetGridLineColour(look().grid_line);
-    g->SetCellHighlightColour(look().cursor);
-    // The cells are sized to show the whole board, or zoomed and scrolled
-    // with the cursor (board/zoom_keys.cpp): never a scroll bar to reach.
-    g->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
-    g->SetDefaultCellBackgroundColour(look().background);
-    fit_board(*g, GetClientSize(), settings::current().zoom);
-    sizer->AddStretchSpacer();
-    sizer->Add(g, 0, wxALIGN_CENTER_HORIZONTAL);
-    sizer->AddStretchSpacer();
-    panel->SetSizer(sizer);
-    // Before the sizer lays the panel out: the cells follow the window's size.
-    panel->Bind(wxEVT_SIZE, [this, g](wxSizeEvent& event) {
-        fit_board(*g, event.GetSize(), settings::current().zoom);
-        event.Skip();
-        CallAfter([this, g] {
-            if (grid == g) follow_cursor(*g);
-        });
-    });
-    g->SetFocus();
-    grid = g;
-    // Bound once per window, not once per game: a second binding would
-    // announce every move twice.
-    Unbind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
-    Bind(wxEVT_GRID_SELECT_CELL, &Mywin::OnCellChange, this);
-    showpanel(panel);
-    // The time runs while the board is shown in the active window; leaving
-    // the window (or a dialog over it) stops it until the player is back.
-    Unbind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
-    Bind(wxEVT_ACTIVATE, &Mywin::on_activate, this);
-    if (IsActive()) play_clock.run();
-
+void Mywin::bind_board_keys() {
     // Ids taken in the order of kCommands, bound in the order of kBindOrder.
     release_commands();
     for (std::size_t i = 0; i < std::size(kCommands); ++i) command_ids.push_back(NewControlId());
@@ -190,13 +147,163 @@ void Mywin::run_game(numora::Pos start) {
     };
     accel_tbl = wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
     SetAcceleratorTable(accel_tbl);
-    // A place kept in a saved game that this board does not have starts at
-    // the top-left cell, as every game did before places were kept.
-    if (start[0] < 0 || start[1] < 0 || start[0] >= g->GetNumberCols() || start[1] >= g->GetNumberRows())
-        start = {0, 0};
-    jump_to(start);
-    g->MakeCellVisible(start[1], start[0]);
-    follow_cursor(*g);
-    // From its first square on, the game survives the window closing.
-    autosave();
+}
+
+void Mywin::OnCellChange(wxGridEvent& event) {
+    if (board_screen) board_screen->cell_change(event);
+}
+
+void Mywin::on_activate(wxActivateEvent& event) {
+    if (event.GetActive() && board_screen)
+        game->play_clock.run();
+    else
+        game->play_clock.stop();
+    event.Skip();
+}
+
+void Mywin::keep_place() {
+    if (board_screen) board_screen->keep_place();
+}
+
+// Each key goes to the board screen shown; a command left over from one
+// already gone finds none.
+
+void Mywin::one(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(1);
+}
+
+void Mywin::two(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(2);
+}
+
+void Mywin::three(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(3);
+}
+
+void Mywin::four(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(4);
+}
+
+void Mywin::five(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(5);
+}
+
+void Mywin::six(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(6);
+}
+
+void Mywin::seven(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(7);
+}
+
+void Mywin::eight(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(8);
+}
+
+void Mywin::nine(wxCommandEvent&) {
+    if (board_screen) board_screen->digit(9);
+}
+
+void Mywin::customval(wxCommandEvent&) {
+    if (board_screen) board_screen->customval();
+}
+
+void Mywin::backspace(wxCommandEvent&) {
+    if (board_screen) board_screen->backspace();
+}
+
+void Mywin::nextsum(wxCommandEvent&) {
+    if (board_screen) board_screen->nextsum();
+}
+
+void Mywin::prevsum(wxCommandEvent&) {
+    if (board_screen) board_screen->prevsum();
+}
+
+void Mywin::numb(wxCommandEvent&) {
+    if (board_screen) board_screen->numb();
+}
+
+void Mywin::across(wxCommandEvent&) {
+    if (board_screen) board_screen->across();
+}
+
+void Mywin::down(wxCommandEvent&) {
+    if (board_screen) board_screen->down();
+}
+
+void Mywin::combos(wxCommandEvent&) {
+    if (board_screen) board_screen->combos();
+}
+
+void Mywin::mark(wxCommandEvent&) {
+    if (board_screen) board_screen->mark();
+}
+
+void Mywin::mark_all(wxCommandEvent&) {
+    if (board_screen) board_screen->mark_all();
+}
+
+void Mywin::check(wxCommandEvent&) {
+    if (board_screen) board_screen->check();
+}
+
+void Mywin::hint(wxCommandEvent&) {
+    if (board_screen) board_screen->hint();
+}
+
+void Mywin::nudge(wxCommandEvent&) {
+    if (board_screen) board_screen->nudge();
+}
+
+void Mywin::undo(wxCommandEvent&) {
+    if (board_screen) board_screen->undo();
+}
+
+void Mywin::redo(wxCommandEvent&) {
+    if (board_screen) board_screen->redo();
+}
+
+void Mywin::zoom_in(wxCommandEvent&) {
+    if (board_screen) board_screen->zoom_in();
+}
+
+void Mywin::zoom_out(wxCommandEvent&) {
+    if (board_screen) board_screen->zoom_out();
+}
+
+void Mywin::zoom_fit(wxCommandEvent&) {
+    if (board_screen) board_screen->zoom_fit();
+}
+
+void Mywin::keys_help(wxCommandEvent&) {
+    if (board_screen) board_screen->keys_help();
+}
+
+void Mywin::say_time(wxCommandEvent&) {
+    if (board_screen) board_screen->say_time();
+}
+
+void Mywin::verbosity(wxCommandEvent&) {
+    if (board_screen) board_screen->verbosity();
+}
+
+void Mywin::position(wxCommandEvent&) {
+    if (board_screen) board_screen->position();
+}
+
+void Mywin::savegame(wxCommandEvent&) {
+    if (board_screen) board_screen->save();
+}
+
+void Mywin::candidate(wxCommandEvent& event) {
+    if (board_screen) board_screen->candidate(candidate_digit(event.GetId()));
+}
+
+bool Mywin::is_valid() {
+    return board_screen && board_screen->is_valid();
+}
+
+bool Mywin::complete() {
+    return board_screen && board_screen->complete();
 }

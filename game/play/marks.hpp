@@ -12,7 +12,7 @@
 #include "numora/document.hpp"
 #include "numora/runs.hpp"
 
-namespace board {
+namespace play {
 
 class Marks {
 public:
@@ -48,4 +48,4 @@ private:
     std::map<std::pair<numora::Pos, numora::Number>, std::vector<numora::Pos>> taken_;
 };
 
-}  // namespace board
+}  // namespace play

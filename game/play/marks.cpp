@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/marks.hpp"
+#include "play/marks.hpp"
 
 #include <algorithm>
 
-namespace board {
+namespace play {
 
 void Marks::reset(std::size_t side) {
     sets_.assign(side, std::vector<numora::DigitSet>(side, 0));
@@ -15,7 +15,9 @@ bool Marks::inside(numora::Pos p) const {
            static_cast<std::size_t>(p[1]) < sets_[p[0]].size();
 }
 
-numora::DigitSet Marks::at(numora::Pos p) const { return inside(p) ? sets_[p[0]][p[1]] : 0; }
+numora::DigitSet Marks::at(numora::Pos p) const {
+    return inside(p) ? sets_[p[0]][p[1]] : 0;
+}
 
 void Marks::set(numora::Pos p, numora::DigitSet digits) {
     if (inside(p)) sets_[p[0]][p[1]] = digits;
@@ -46,7 +48,7 @@ void Marks::cleared(const numora::Board& b, numora::Pos p, numora::Number value)
         for (numora::Dir d : {numora::Dir::across, numora::Dir::down})
             if (const std::optional<numora::RunRef> r = numora::run_at(b, q, d))
                 for (const numora::Pos& o : r->cells)
-                    if (!holder && o != q && std::get<numora::Number>(b[o[0]][o[1]]) == value) holder = o;
+                    if (!holder && o != q && numora::number_at(b, o) == value) holder = o;
         if (!holder) {
             set(q, at(q) | bit);
             continue;
@@ -81,4 +83,4 @@ void Marks::load(const std::vector<numora::Marked>& marks) {
     for (const numora::Marked& m : marks) set(m.at, m.digits);
 }
 
-}  // namespace board
+}  // namespace play

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/history.hpp"
+#include "play/history.hpp"
 
 #include <utility>
 
-namespace board {
+namespace play {
 
 std::vector<Change> diff(const Snapshot& before, const numora::Board& b, const Marks& m) {
     std::vector<Change> out;
@@ -49,4 +49,4 @@ void History::clear() {
     undone_.clear();
 }
 
-}  // namespace board
+}  // namespace play

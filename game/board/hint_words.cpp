@@ -244,8 +244,10 @@ std::string remaining_sum(const Step& s) {
     const RunPart& p = s.runs.front();
     const long others = s.rest_length - 1;
     const int most = s.rest_sum - s.others_low, least = s.rest_sum - s.others_high;
-    const bool too_big =
-        (s.removed >> most) != 0 && most<9, too_small = least> 1 && (s.removed & ((1u << (least - 1)) - 1));
+    // Digits run 1 to 9, bits 0 to 8: a bound past them rules out all or
+    // none, and is never a shift past the width of the set.
+    const bool too_big = most < 9 && (most < 0 || (s.removed >> most) != 0);
+    const bool too_small = least > 1 && (s.removed & ((1u << (std::min(least, 10) - 1)) - 1)) != 0;
     const std::string run = run_name(p.run);
     const auto said = [&](const std::string& pattern) {
         return fill(pattern,

@@ -179,6 +179,16 @@ TEST(HintWords, EachTechniqueWordForWord) {
 
 // What H says for each expert step, a part a press: the gist first, ending
 // with what H pressed again adds, then the sums of an area or a chain's links.
+// A long run with every candidate open: the bounds of its other squares lie
+// far past the digits (45 less eight 1s leaves 37), which once shifted a
+// digit set by more than its width.
+TEST(HintWords, ARunsBoundsPastTheDigitsAreSaidAsNoBound) {
+    Step wide = step(Technique::remaining_sum, {1, 1}, set({1}), set({2, 3, 4, 5, 6, 7, 8, 9}),
+                     {{across(0, 1, 45, 9), {}, 0}});
+    wide.rest_sum = 45, wide.rest_length = 9, wide.others_low = 8, wide.others_high = 72;
+    EXPECT_FALSE(board::explain(wide).empty());
+}
+
 TEST(HintWords, ExpertTechniquesPartByPart) {
     using T = Technique;
     const auto area = [](Pos at, DigitSet removed, DigitSet left, RunPart run, bool rows, int first, int last,

@@ -45,7 +45,7 @@ cflags="$(deb_flags CFLAGS) $(deb_flags CPPFLAGS)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >/dev/null || exit 1
 (nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
-   expert_step_bench check_key_bench savefile_fuzz lang_bench \
+   expert_step_bench check_key_bench savefile_fuzz lang_bench hint_words_measure \
    >build/plain-build.log 2>&1
  echo $? >build/plain-build.rc) &
 plain=$!

@@ -13,7 +13,7 @@ default_packages=(
   dbus dbus-daemon at-spi2-core orca brltty
   clang libclang-rt-14-dev
   desktop-file-utils appstream
-  dpkg-dev debhelper lintian ccache
+  dpkg-dev debhelper lintian ccache ninja-build
   gettext python3 wx3.2-i18n
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi

@@ -30,7 +30,17 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 
-cmake -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
+# Ninja for a new build folder: it starts the next compile at once, where
+# Make walks its tree of makefiles first. A folder configured before keeps
+# the generator it has.
+configure() {
+  local dir=$1 gen=()
+  shift
+  [ -f "$dir/CMakeCache.txt" ] || gen=(-G Ninja)
+  cmake "${gen[@]}" -S . -B "$dir" "$@" >/dev/null
+}
+
+configure build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug || exit 1
 cmake --build build-asan -j"$jobs" || exit 1
 phase "sanitized build done"
 
@@ -42,27 +52,35 @@ deb_flags() {
 }
 cxxflags="$(deb_flags CXXFLAGS) $(deb_flags CPPFLAGS)"
 cflags="$(deb_flags CFLAGS) $(deb_flags CPPFLAGS)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
+configure build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >/dev/null || exit 1
+# The plain build, then its tests, beside the sanitized tests: those mostly
+# wait on windows and speech, and leave the cores free for it. Its lines are
+# shown once the sanitized tests have ended, so the run still ends with the
+# summary of a CTest run.
+rm -f build/plain-build.rc build/plain-tests.log
 (nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
    expert_step_bench check_key_bench savefile_fuzz lang_bench hint_words_measure \
    >build/plain-build.log 2>&1
- echo $? >build/plain-build.rc) &
+ echo $? >build/plain-build.rc
+ phase "plain build done"
+ [ "$(cat build/plain-build.rc)" = 0 ] || exit 1
+ ctest --test-dir build -L 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 \
+   -j"$jobs" >build/plain-tests.log 2>&1) &
 plain=$!
 
-# Twice the cores: the window tests spend most of their time waiting.
+# Four times the cores: the window tests spend most of their time waiting.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -LE 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 \
-  -j$((jobs * 2)) || status=1
+  -j$((jobs * 4)) || status=1
 phase "sanitized tests done"
 
-wait $plain
-phase "plain build done"
+wait $plain || status=1
+phase "plain tests done"
 if [ "$(cat build/plain-build.rc 2>/dev/null)" != 0 ]; then
   cat build/plain-build.log
   echo "The plain build failed." >&2
   exit 1
 fi
-phase "plain tests start"
-ctest --test-dir build -L 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 -j"$jobs" || status=1
+cat build/plain-tests.log
 exit $status

@@ -30,17 +30,15 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 
-# Ninja for a new build folder: it starts the next compile at once, where
-# Make walks its tree of makefiles first. A folder configured before keeps
-# the generator it has.
-configure() {
-  local dir=$1 gen=()
-  shift
-  [ -f "$dir/CMakeCache.txt" ] || gen=(-G Ninja)
-  cmake "${gen[@]}" -S . -B "$dir" "$@" >/dev/null
-}
-
-configure build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug || exit 1
+# The sanitized build is made with Ninja, which starts the next compile at
+# once where Make first walks its tree of makefiles, and as a unity build:
+# each compile takes several files, so the toolkit's and the test
+# framework's templates are compiled once for them all. A folder configured
+# before keeps the generator it has.
+asan_gen=()
+[ -f build-asan/CMakeCache.txt ] || asan_gen=(-G Ninja)
+cmake "${asan_gen[@]}" -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
+  >/dev/null || exit 1
 cmake --build build-asan -j"$jobs" || exit 1
 phase "sanitized build done"
 
@@ -52,7 +50,10 @@ deb_flags() {
 }
 cxxflags="$(deb_flags CXXFLAGS) $(deb_flags CPPFLAGS)"
 cflags="$(deb_flags CFLAGS) $(deb_flags CPPFLAGS)"
-configure build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
+# Make, one file a compile, as debhelper builds the package: the same
+# command lines from the same place in the build folder, so ccache hands
+# the package build these objects.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >/dev/null || exit 1
 # The plain build, then its tests, beside the sanitized tests: those mostly
 # wait on windows and speech, and leave the cores free for it. Its lines are

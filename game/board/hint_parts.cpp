@@ -17,12 +17,6 @@ using numora::Step;
 using numora::Technique;
 using namespace phrases;
 
-DigitSet union_of(const std::vector<DigitSet>& sets) {
-    DigitSet u = 0;
-    for (DigitSet s : sets) u |= s;
-    return u;
-}
-
 // Naming what is left reads shorter once more is ruled out than stays.
 bool say_left(const Step& s) {
     return count(s.removed) > count(s.left) && count(s.removed) > 2;

@@ -27,6 +27,13 @@ struct Reason {
     std::vector<std::string> sentences;
 };
 
+// Every digit any of the sets allows.
+inline numora::DigitSet union_of(const std::vector<numora::DigitSet>& sets) {
+    numora::DigitSet u = 0;
+    for (numora::DigitSet s : sets) u |= s;
+    return u;
+}
+
 // A clause as a sentence of its own: its first letter raised, a full stop.
 std::string sentence(const std::string& clause);
 

@@ -117,12 +117,6 @@ std::string combinations(const std::vector<DigitSet>& sets) {
                 trc("list of alternatives, last two", "{rest} or {last}"));
 }
 
-DigitSet union_of(const std::vector<DigitSet>& sets) {
-    DigitSet u = 0;
-    for (DigitSet s : sets) u |= s;
-    return u;
-}
-
 int sum_of(DigitSet s) {
     int t = 0;
     for (int d = 1; d <= 9; ++d)

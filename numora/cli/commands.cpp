@@ -23,6 +23,17 @@ std::int64_t parse_int(std::string_view text, std::string_view what) {
     return v;
 }
 
+std::string where(numora::Pos p) {
+    return numora::position_text(p[0], p[1]);
+}
+
+std::string digits(numora::DigitSet set) {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+        if (set & (1u << (d - 1))) s += (s.empty() ? "" : " ") + std::to_string(d);
+    return s.empty() ? "none" : s;
+}
+
 int generate(const Args& args, std::ostream& out) {
     std::optional<std::int64_t> size, seed;
     std::int64_t count = 1;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numora/board.hpp"
+#include "numora/deduce.hpp"
 #include "numora/document.hpp"
 
 namespace cli {
@@ -21,6 +23,11 @@ struct UsageError : std::runtime_error {
 using Args = std::vector<std::string_view>;
 
 std::int64_t parse_int(std::string_view text, std::string_view what);
+
+// A square as the tool prints it, "B3".
+std::string where(numora::Pos p);
+// "1 2 6" for one set of digits, "none" for none.
+std::string digits(numora::DigitSet set);
 
 // A saved game is a few kilobytes and the game itself reads at most 4 MB of
 // one; a batch of puzzles, one a line, is allowed many of them. Past these the

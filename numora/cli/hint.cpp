@@ -18,17 +18,6 @@ namespace cli {
 
 namespace {
 
-std::string where(numora::Pos p) {
-    return numora::position_text(p[0], p[1]);
-}
-
-std::string digits(numora::DigitSet set) {
-    std::string s;
-    for (int d = 1; d <= 9; ++d)
-        if (set & (1u << (d - 1))) s += (s.empty() ? "" : " ") + std::to_string(d);
-    return s.empty() ? "none" : s;
-}
-
 void print_step(const numora::Step& s, std::ostream& out) {
     out << "square: " << where(s.at) << '\n';
     out << "technique: " << numora::name_of(s.technique) << '\n';

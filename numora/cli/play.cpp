@@ -19,18 +19,6 @@ numora::Document one_game(std::string_view file, std::istream& in) {
     return std::move(docs[0]);
 }
 
-std::string where(numora::Pos p) {
-    return numora::position_text(p[0], p[1]);
-}
-
-// "1 2 6" for one set of digits.
-std::string digits(numora::DigitSet set) {
-    std::string s;
-    for (int d = 1; d <= 9; ++d)
-        if (set & (1u << (d - 1))) s += (s.empty() ? "" : " ") + std::to_string(d);
-    return s.empty() ? "none" : s;
-}
-
 std::string run_text(const numora::Board& b, const std::optional<numora::RunRef>& r) {
     if (!r) return "no run";
     std::string s = "sum " + std::to_string(r->sum) + " from " + where(r->clue) + ":";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "numora/document.hpp"
+#include "small_game.hpp"
 
 namespace {
 
@@ -28,9 +29,6 @@ Document small_game() {
     d.size = {3, 3};
     return d;
 }
-
-const std::string small_line =
-    R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]], "difficulty": 9, "size": [3, 3]})";
 
 void expect_same(const Document& a, const Document& b) {
     EXPECT_EQ(a.board, b.board);

@@ -24,15 +24,13 @@
 #include "numora/document.hpp"
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
+#include "small_game.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using savefile::Fault;
-
-const std::string small_line =
-    R"({"board": [[null, [8, 0], [12, 0]], [[0, 4], 1, 0], [[0, 16], 0, 9]], "difficulty": 9, "size": [3, 3]})";
 
 struct TempDir {
     fs::path path;

@@ -6,8 +6,8 @@
 # The unit and window tests run once, under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The build players get runs what only it can:
 # the whole game heard through Orca, the loader's fuzzer, the benchmarks and
-# the installed layout with its Debian package. It compiles while the
-# sanitized tests run, since those mostly wait on windows and speech.
+# the installed layout with its Debian package. It is compiled and tested
+# while the sanitized tests run, since those mostly wait on windows and speech.
 set -u
 cd "$(dirname "$0")/.."
 start=$SECONDS

@@ -27,6 +27,9 @@ status=0
 if command -v ccache >/dev/null; then
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  # Named outright: debhelper gives the package build a home of its own,
+  # where ccache would otherwise keep a store of its own and find nothing.
+  CCACHE_DIR=$(ccache -k cache_dir) && export CCACHE_DIR
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 

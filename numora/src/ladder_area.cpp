@@ -8,6 +8,23 @@
 
 namespace numora::detail {
 
+namespace {
+
+// The digits square x may still hold when it and y are the block's last two
+// open squares and must add up to `rest`: those whose partner y allows,
+// and never one digit twice where the two share a run.
+Mask pair_keep(Mask x, Mask y, long long rest, bool shared) {
+    Mask keep = 0;
+    for (Mask m = x; m; m &= m - 1) {
+        const int d = only_digit(m & -m);
+        const long long p = rest - d;
+        if (valid_digit(p) && (y & digit_bit(static_cast<int>(p))) && !(shared && p == d)) keep |= digit_bit(d);
+    }
+    return keep;
+}
+
+}  // namespace
+
 // Area sums on the block of lines a..b: rows (their across runs) or columns
 // (their down runs). Every square of the block is on one of its own runs, so
 // those make the block's total. The runs the other way that cross the block
@@ -99,13 +116,7 @@ bool Ladder::area_block(bool rows, int a, int b, bool outside, Emit& emit) {
     const bool shared = r0[0] == r1[0] || r0[1] == r1[1];
     for (int i = 0; i < 2; ++i) {
         const int x = unknown[i], y = unknown[1 - i];
-        Mask keep = 0;
-        for (Mask m = cand[x]; m; m &= m - 1) {
-            const int d = only_digit(m & -m);
-            const long long p = rest - d;
-            if (valid_digit(p) && (cand[y] & digit_bit(static_cast<int>(p))) && !(shared && p == d))
-                keep |= digit_bit(d);
-        }
+        const Mask keep = pair_keep(cand[x], cand[y], rest, shared);
         if (!emit(x, keep, [&](Step& s) { why(s, x, y); })) break;
     }
     return emit.changed;
@@ -274,14 +285,7 @@ bool Ladder::area_changes(long long rest, int n, std::uint64_t ids, std::uint64_
     const bool shared = r0[0] == r1[0] || r0[1] == r1[1];
     for (int i = 0; i < 2; ++i) {
         const int x = u[i], y = u[1 - i];
-        Mask keep = 0;
-        for (Mask m = cand[x]; m; m &= m - 1) {
-            const int d = only_digit(m & -m);
-            const long long p = rest - d;
-            if (valid_digit(p) && (cand[y] & digit_bit(static_cast<int>(p))) && !(shared && p == d))
-                keep |= digit_bit(d);
-        }
-        if (cand[x] & ~keep) return true;
+        if (cand[x] & ~pair_keep(cand[x], cand[y], rest, shared)) return true;
     }
     return false;
 }

@@ -31,6 +31,9 @@ if command -v ccache >/dev/null; then
   # where ccache would otherwise keep a store of its own and find nothing.
   CCACHE_DIR=$(ccache -k cache_dir) && export CCACHE_DIR
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # Every compile on a precompiled header hashes it, a few hundred megabytes
+  # with debug information: the inode cache hashes each such file once.
+  export CCACHE_INODECACHE=true
 fi
 
 # The sanitized build is made with Ninja, which starts the next compile at

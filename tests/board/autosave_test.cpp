@@ -30,6 +30,7 @@
 #include "read_only_mount.hpp"
 #include "stats/daily.hpp"
 #include "test_files.hpp"
+#include "test_paths.hpp"
 
 namespace fs = std::filesystem;
 
@@ -378,7 +379,7 @@ TEST_F(Kept, AGameSurvivesKillMinus9) {
     if (game == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) ::dup2(null, STDOUT_FILENO);
-        ::execl(NUMORA_GAME, NUMORA_GAME, static_cast<char*>(nullptr));
+        ::execl(test_paths::game_program, test_paths::game_program, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     const std::string window = "xdotool search --name '^Numora. By Orvane.$' >/dev/null 2>&1";

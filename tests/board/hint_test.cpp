@@ -11,6 +11,7 @@
 #include "board/hint_words.hpp"
 #include "entry_fixture.hpp"
 #include "numora/document.hpp"
+#include "test_paths.hpp"
 
 namespace {
 
@@ -21,14 +22,14 @@ using Lines = std::vector<std::string>;
 // "Not 5: no combination of across 10 in 2 has 5." however often it was
 // pressed. Its first empty square is [1, 1], heard as "2 2".
 numora::BoardPtr hint_repeats() {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora");
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/saves/hint-repeats.numora");
     std::ostringstream s;
     s << f.rdbuf();
     return std::make_shared<numora::Board>(numora::parse_document(s.str()).board);
 }
 
 numora::Document saved(const char* name) {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/" + name);
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/saves/" + name);
     std::ostringstream s;
     s << f.rdbuf();
     return numora::parse_document(s.str());

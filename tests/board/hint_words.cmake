@@ -14,6 +14,6 @@ add_dependencies(hint_words_test catalogs)
 add_executable(hint_words_measure hint_words_measure.cpp)
 target_link_libraries(hint_words_measure PRIVATE gamecore)
 add_dependencies(hint_words_measure catalogs)
-add_test(NAME hint_words_measure COMMAND hint_words_measure ${PUZZLES_DIR}/published.jsonl
-                                         ${PUZZLES_DIR}/other-generator.jsonl)
+add_test(NAME hint_words_measure COMMAND hint_words_measure ${NUMORA_PUZZLES_DIR}/published.jsonl
+                                         ${NUMORA_PUZZLES_DIR}/other-generator.jsonl)
 set_tests_properties(hint_words_measure PROPERTIES LABELS bench TIMEOUT 600)

@@ -14,6 +14,7 @@
 #include "numora/document.hpp"
 #include "numora/hint_play.hpp"
 #include "numora/solver.hpp"
+#include "test_paths.hpp"
 
 using namespace numora;
 
@@ -297,7 +298,7 @@ TEST(HintWords, ExpertTechniquesPartByPart) {
 // The expert steps as the ladder finds them on a published 12 x 12 puzzle,
 // where the easier techniques run dry.
 TEST(HintWords, ExpertStepsFoundOnAPublishedPuzzle) {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/published.jsonl");
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/published.jsonl");
     std::string line;
     for (int i = 0; i < 20; ++i) std::getline(f, line);
     Board b = parse_document(line).board;
@@ -319,7 +320,7 @@ TEST(HintWords, ExpertStepsFoundOnAPublishedPuzzle) {
 // puzzle above played up to it, the candidates marked as the ladder left
 // them. A hint that starts from the player's candidates says it.
 TEST(HintWords, TheSavedExpertPositionNeedsAnAreaSum) {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/saves/expert-hint.numora");
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const Document doc = parse_document(text);
     ASSERT_FALSE(doc.candidates.empty());
@@ -479,7 +480,7 @@ TEST(HintWords, KnownHintsOnPlayedPuzzles) {
     };
     for (const auto& k : known) {
         SCOPED_TRACE(testing::Message() << k.file << " puzzle " << k.puzzle << " hint " << k.hint);
-        std::ifstream f(std::string(PUZZLES_DIR) + "/" + k.file);
+        std::ifstream f(std::string(test_paths::puzzles_dir) + "/" + k.file);
         std::string line;
         for (int i = 0; i <= k.puzzle; ++i) std::getline(f, line);
         const Board solution = parse_document(line).board;
@@ -509,7 +510,7 @@ TEST(HintWords, EveryPartFitsInEveryShippedLanguage) {
     for (const auto& [file, puzzle] :
          {std::pair{"published.jsonl", 261}, std::pair{"published.jsonl", 156},
           std::pair{"other-generator.jsonl", 43}, std::pair{"other-generator.jsonl", 4}}) {
-        std::ifstream f(std::string(PUZZLES_DIR) + "/" + file);
+        std::ifstream f(std::string(test_paths::puzzles_dir) + "/" + file);
         std::string line;
         for (int i = 0; i <= puzzle; ++i) std::getline(f, line);
         play_by_hints(parse_document(line).board, nullptr, &said);

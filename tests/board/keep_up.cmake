@@ -2,5 +2,4 @@
 # Speech that keeps up with the keys, through a real, slow speech server.
 add_gui_test(keep_up_gui_test keep_up_test.cpp)
 target_include_directories(keep_up_gui_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-target_compile_definitions(keep_up_gui_test PRIVATE
-                           SPEECHD_PRIVATE_SCRIPT="${PROJECT_SOURCE_DIR}/tests/support/speechd-private.sh")
+test_paths(keep_up_gui_test speechd_private_script ${SPEECHD_PRIVATE_SCRIPT})

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "lang/lang.hpp"
+#include "test_paths.hpp"
 
 namespace {
 
 std::string spanish() {
-    std::ifstream in(std::string(LOCALE_DIR) + "/es/LC_MESSAGES/numora.mo", std::ios::binary);
+    std::ifstream in(std::string(test_paths::locale_dir) + "/es/LC_MESSAGES/numora.mo", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -33,7 +34,7 @@ void set_word(std::string& mo, std::size_t at, std::uint32_t w) {
 
 TEST(Catalog, AWholeCatalogPassesAndEveryDamageIsRefused) {
     const std::string whole = spanish();
-    ASSERT_GT(whole.size(), 1000u) << "no Spanish catalog built in " << LOCALE_DIR;
+    ASSERT_GT(whole.size(), 1000u) << "no Spanish catalog built in " << test_paths::locale_dir;
     EXPECT_TRUE(lang::catalog_is_whole(whole));
     const std::uint32_t count = word(whole, 8), originals = word(whole, 12), translations = word(whole, 16);
     const std::uint32_t last = translations + (count - 1) * 8;  // the last translation's entry

@@ -12,6 +12,7 @@
 
 #include "game_process.hpp"
 #include "private_speechd.hpp"
+#include "test_paths.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ std::string slurp(const fs::path& p) {
 TEST(DamagedCatalog, IsPassedOverAndTheGameSaysItSpeaksEnglish) {
     gt::PrivateSpeechd speechd;
     ASSERT_TRUE(speechd.start()) << "the private speech server did not start";
-    const std::string whole = slurp(fs::path(LOCALE_DIR) / "es" / "LC_MESSAGES" / "numora.mo");
+    const std::string whole = slurp(fs::path(test_paths::locale_dir) / "es" / "LC_MESSAGES" / "numora.mo");
     ASSERT_FALSE(whole.empty());
     const fs::path cut = fs::temp_directory_path() / ("numora-cut-catalogs-" + std::to_string(::getpid()));
     struct Case {

@@ -21,6 +21,7 @@
 #include "lang/tr.hpp"
 #include "new_game_steps.hpp"
 #include "stats/play_clock.hpp"
+#include "test_paths.hpp"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct Walk : testing::Test, gt::GameWindow {
     std::size_t checked = 0;
 
     void SetUp() override {
-        ::setenv("NUMORA_LOCALEDIR", PSEUDO_LOCALE, 1);
+        ::setenv("NUMORA_LOCALEDIR", test_paths::pseudo_locale_dir, 1);
         ASSERT_EQ(lang::start("qps"), "qps") << "the pseudo-language's catalog did not load";
         open();
     }

@@ -17,6 +17,7 @@
 
 #include "lessons/tutor.hpp"
 #include "numora/solver.hpp"
+#include "test_paths.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string with(const std::string& from, const std::string& to) {
 
 TEST(LessonFile, EveryLessonShippedIsAPlayablePuzzleWithOneSolution) {
     std::vector<std::string> ids;
-    for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(LESSONS_DIR)) {
+    for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(test_paths::lessons_dir)) {
         SCOPED_TRACE(f.path().string());
         const lessons::Loaded l = lessons::load_lesson(f.path());
         ASSERT_TRUE(l.lesson) << l.error;
@@ -59,7 +60,7 @@ TEST(LessonFile, EveryLessonShippedIsAPlayablePuzzleWithOneSolution) {
     }
     std::sort(ids.begin(), ids.end());
     EXPECT_GE(ids.size(), 7u);
-    const std::vector<lessons::Lesson> all = lessons::load_all(LESSONS_DIR);
+    const std::vector<lessons::Lesson> all = lessons::load_all(test_paths::lessons_dir);
     ASSERT_EQ(all.size(), ids.size());
     EXPECT_EQ(all.front().id, "01-board");
     EXPECT_EQ(all.back().title, "A whole puzzle.") << "the whole puzzle comes last";

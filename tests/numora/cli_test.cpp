@@ -17,6 +17,7 @@
 #include "numora/document.hpp"
 #include "numora/runs.hpp"
 #include "numora/solver.hpp"
+#include "test_paths.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ Ran run(const std::string& args, const std::string& input = "") {
                             std::to_string(getpid()) + "_";
     const std::string in = dir + "in", out = dir + "out", err = dir + "err";
     std::ofstream(in) << input;
-    const std::string cmd = std::string(NUMORA_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
+    const std::string cmd = std::string(test_paths::cli_program) + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
@@ -57,7 +58,7 @@ Piped run_piped(const std::string& source, const std::string& args) {
                             testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                             std::to_string(getpid()) + "_";
     const std::string out = dir + "out", err = dir + "err";
-    const std::string cmd = source + " | " + NUMORA_CLI + " " + args + " >" + out + " 2>" + err;
+    const std::string cmd = source + " | " + test_paths::cli_program + " " + args + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());
     rusage use{};
     ::getrusage(RUSAGE_CHILDREN, &use);
@@ -167,7 +168,7 @@ TEST(Cli, GeneratedPuzzlesSolveBackToThemselves) {
 }
 
 TEST(Cli, SolveSaysNoneOrMultipleAndReadsFiles) {
-    const Ran multiple = run(std::string("solve ") + PUZZLES_DIR + "/ambiguous.jsonl");
+    const Ran multiple = run(std::string("solve ") + test_paths::puzzles_dir + "/ambiguous.jsonl");
     EXPECT_EQ(multiple.status, 0);
     EXPECT_EQ(multiple.out, "multiple\n");
 
@@ -184,7 +185,7 @@ namespace {
 // The first published puzzle as a player might leave it: 8 and 9 typed in
 // row 3 (the solution has 8 6 9), a 12 below the 8, the rest empty.
 numora::Document in_play() {
-    const std::string text = slurp(std::string(PUZZLES_DIR) + "/published.jsonl");
+    const std::string text = slurp(std::string(test_paths::puzzles_dir) + "/published.jsonl");
     numora::Document doc = numora::parse_document(text.substr(0, text.find('\n')));
     for (auto& col : doc.board)
         for (auto& c : col)
@@ -233,7 +234,7 @@ TEST(Cli, CheckGoesBySolutionWhenThereIsOneElseByTheRules) {
     EXPECT_EQ(lines(played.out), (std::vector<std::string>{"by solution", "wrong: 2 4, 3 3", "empty: 66"}));
 
     // Two solutions: a repeat and the full runs it spoils are wrong by the rules.
-    const std::string ambiguous = slurp(std::string(PUZZLES_DIR) + "/ambiguous.jsonl");
+    const std::string ambiguous = slurp(std::string(test_paths::puzzles_dir) + "/ambiguous.jsonl");
     numora::Document doc = numora::parse_document(ambiguous.substr(0, ambiguous.find('\n')));
     const Ran solved = run("check -", numora::to_json_text(doc));
     EXPECT_EQ(lines(solved.out), (std::vector<std::string>{"by rules", "wrong: none", "empty: 0"}));
@@ -247,7 +248,7 @@ TEST(Cli, CheckGoesBySolutionWhenThereIsOneElseByTheRules) {
 }
 
 TEST(Cli, SolveSaysUndecidedWhenItsBudgetRunsOut) {
-    const std::string file = std::string(PUZZLES_DIR) + "/ambiguous.jsonl";
+    const std::string file = std::string(test_paths::puzzles_dir) + "/ambiguous.jsonl";
     EXPECT_EQ(run("solve --nodes 1 " + file).out, "undecided\n");
     EXPECT_EQ(run("solve " + file + " --nodes 0").out, "multiple\n");
 }
@@ -257,14 +258,14 @@ namespace {
 // A generated 10 x 10 Medium game part played, where the step from the
 // digits alone only rules 5 out of square 2 2.
 numora::Document part_played() {
-    return numora::parse_document(slurp(std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora"));
+    return numora::parse_document(slurp(std::string(test_paths::puzzles_dir) + "/saves/hint-repeats.numora"));
 }
 
 }  // namespace
 
 TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
     numora::Document doc = part_played();
-    const Ran first = run("hint " + std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora");
+    const Ran first = run("hint " + std::string(test_paths::puzzles_dir) + "/saves/hint-repeats.numora");
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(lines(first.out),
               (std::vector<std::string>{
@@ -294,7 +295,7 @@ TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
     EXPECT_EQ(run("hint -", numora::to_json_text({answer.solution, 9, {10, 10}, {}})).out, "no step\n");
 
     // An area sum from a saved game's candidates, with the block it sums.
-    const Ran area = run("hint " + std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    const Ran area = run("hint " + std::string(test_paths::puzzles_dir) + "/saves/expert-hint.numora");
     EXPECT_EQ(lines(area.out),
               (std::vector<std::string>{
                   "square: 10 6", "technique: area sum", "level: expert", "places: 9", "rules out: 8",
@@ -307,7 +308,7 @@ TEST(Cli, HintGivesTheNextStepFromTheCandidatesWithItsReason) {
 // The published puzzles played by the steps themselves up to the first chain
 // with links: the tool names the digit each link forces, in turn.
 TEST(Cli, HintNamesWhatEachLinkOfAChainForces) {
-    std::istringstream published(slurp(std::string(PUZZLES_DIR) + "/published.jsonl"));
+    std::istringstream published(slurp(std::string(test_paths::puzzles_dir) + "/published.jsonl"));
     for (std::string line; std::getline(published, line);) {
         if (line.empty()) continue;
         numora::Document doc = numora::parse_document(line);
@@ -405,7 +406,7 @@ TEST(Cli, BenchAwayFromItsBuildAsksForThePuzzleFile) {
         std::filesystem::path(testing::TempDir()) / ("numora_installed_" + std::to_string(getpid()));
     std::filesystem::create_directories(elsewhere);
     const std::filesystem::path tool = elsewhere / "numora";
-    std::filesystem::copy_file(NUMORA_CLI, tool, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(test_paths::cli_program, tool, std::filesystem::copy_options::overwrite_existing);
     for (const char* args :
          {"bench --grade", "bench --check --seeds 1", "bench --hints --count 0", "bench"}) {
         const std::string err = (elsewhere / "err").string();
@@ -419,7 +420,7 @@ TEST(Cli, BenchAwayFromItsBuildAsksForThePuzzleFile) {
 }
 
 TEST(Cli, GradeSaysUndecidedWhenItsBudgetRunsOut) {
-    const std::string file = std::string(PUZZLES_DIR) + "/published.jsonl";
+    const std::string file = std::string(test_paths::puzzles_dir) + "/published.jsonl";
     const std::vector<std::string> bounded = lines(run("grade --work 1 " + file).out);
     const std::vector<std::string> unbounded = lines(run("grade " + file + " --work 0").out);
     const std::vector<std::string> usual = lines(run("grade " + file).out);
@@ -435,7 +436,7 @@ TEST(Cli, GradeSaysUndecidedWhenItsBudgetRunsOut) {
 // What a technique adds, as the tool measures it: another generator's
 // puzzles that need a long chain are left to guessing without one.
 TEST(Cli, GradeWithoutATechniqueTellsWhatItAdds) {
-    const std::string file = std::string(PUZZLES_DIR) + "/other-generator.jsonl";
+    const std::string file = std::string(test_paths::puzzles_dir) + "/other-generator.jsonl";
     const std::vector<std::string> all = lines(run("grade " + file).out);
     const std::vector<std::string> fewer = lines(run("grade " + file + " --without long-chain").out);
     const std::vector<std::string> none =

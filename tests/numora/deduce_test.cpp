@@ -10,13 +10,14 @@
 #include <string>
 
 #include "numora/document.hpp"
+#include "test_paths.hpp"
 
 using namespace numora;
 
 namespace {
 
 std::vector<Document> read_jsonl(const std::string& name) {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/" + name);
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/" + name);
     std::vector<Document> docs;
     for (std::string line; std::getline(f, line);)
         if (!line.empty()) docs.push_back(parse_document(line));

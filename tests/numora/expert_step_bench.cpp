@@ -17,6 +17,7 @@
 #include "ladder.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
+#include "test_paths.hpp"
 
 using namespace numora;
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         made.push_back(blank(*gen_seeded(20, static_cast<std::uint64_t>(seed), Level::expert)->board));
     report("expert 20 x 20", expert_steps(made));
     std::vector<Board> published;
-    std::ifstream f(PUZZLES_FILE);
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/published.jsonl");
     for (std::string line; std::getline(f, line);) {
         if (line.empty()) continue;
         const Document d = parse_document(line);

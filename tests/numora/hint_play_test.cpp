@@ -11,6 +11,7 @@
 #include "numora/deduce.hpp"
 #include "numora/solver.hpp"
 #include "published.hpp"
+#include "test_paths.hpp"
 
 using namespace numora;
 
@@ -23,7 +24,7 @@ DigitSet bit(int d) {
 // A generated 10 x 10 Medium game part played, where the next step from the
 // digits alone only rules 5 out of a square.
 Document part_played() {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/hint-repeats.numora");
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/saves/hint-repeats.numora");
     std::ostringstream s;
     s << f.rdbuf();
     return parse_document(s.str());
@@ -140,7 +141,7 @@ TEST(PlayByHints, APuzzleThatNeedsGuessingStopsShortWithoutAWrongStep) {
 // only rule digits out of it are passed over, and the one that places it is
 // still given, by whatever technique gets there.
 TEST(NextStepFromCandidates, APinnedSquareAtAnExpertStepIsPlacedNotRuledOut) {
-    std::ifstream f(std::string(PUZZLES_DIR) + "/saves/expert-hint.numora");
+    std::ifstream f(std::string(test_paths::puzzles_dir) + "/saves/expert-hint.numora");
     std::ostringstream text;
     text << f.rdbuf();
     Document doc = parse_document(text.str());

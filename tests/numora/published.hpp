@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "numora/document.hpp"
+#include "test_paths.hpp"
 
 // Throws when the file cannot be read or holds fewer documents than expected:
 // a missing corpus must fail the test that walks it, never let it pass empty.
 inline std::vector<numora::Document> read_puzzles(const std::string& file, std::size_t expected) {
     // Appended piece by piece: g++ 12 at -O2 warns, wrongly, of the chain of +.
-    std::string path = PUZZLES_DIR;
+    std::string path = test_paths::puzzles_dir;
     path += '/';
     path += file;
     std::ifstream in(path);

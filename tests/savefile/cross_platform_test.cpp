@@ -14,12 +14,13 @@
 
 #include "numora/document.hpp"
 #include "savefile/savefile.hpp"
+#include "test_paths.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string fixture = PUZZLES_DIR "/saves/cross-platform.numora";
+const std::string fixture = std::string(test_paths::puzzles_dir) + "/saves/cross-platform.numora";
 
 // A 4 x 4 game part played: three digits entered, candidates on three other
 // squares; solved by 9 8 7 / 8 9 6 / 7 6 9 row by row.

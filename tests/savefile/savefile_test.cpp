@@ -25,6 +25,7 @@
 #include "savefile/autosave.hpp"
 #include "savefile/savefile.hpp"
 #include "small_game.hpp"
+#include "test_paths.hpp"
 
 namespace fs = std::filesystem;
 
@@ -97,8 +98,8 @@ TEST(ReadGame, AcceptsAPlayableGameWithTheWindowsBoardInThePuzzleObject) {
 }
 
 TEST(ReadGame, EveryPublishedPuzzleLoadsTheLargestIncluded) {
-    std::ifstream in(PUZZLES_DIR "/published.jsonl");
-    ASSERT_TRUE(in) << PUZZLES_DIR;
+    std::ifstream in(std::string(test_paths::puzzles_dir) + "/published.jsonl");
+    ASSERT_TRUE(in) << test_paths::puzzles_dir;
     std::size_t largest = 0, count = 0;
     for (std::string line; std::getline(in, line); ++count) {
         const savefile::Game g = savefile::read_game(line);

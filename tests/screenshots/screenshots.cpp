@@ -17,13 +17,14 @@
 #include "pixels.hpp"
 #include "puzzle/new_game.hpp"
 #include "settings/settings.hpp"
+#include "test_paths.hpp"
 #include "ui/look.hpp"
 
 namespace {
 
 wxString shot_path(const char* name) {
     const char* dir = std::getenv("NUMORA_SHOTS_DIR");
-    return wxString(dir ? dir : SHOTS_DIR) + "/" + name;
+    return wxString(dir ? dir : test_paths::shots_dir) + "/" + name;
 }
 
 void save(const char* name) {

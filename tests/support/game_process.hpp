@@ -2,7 +2,7 @@
 // The real game as a process of its own, for tests of what happens as it
 // starts and ends: started with changes to its environment, watched on the
 // test's screen with xdotool, and always ended with the test.
-// The target defines NUMORA_GAME as the game's path.
+// The target gives test_paths::game_program (see test_paths.hpp).
 #pragma once
 
 #include <fcntl.h>
@@ -20,6 +20,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "test_paths.hpp"
 
 namespace gt {
 
@@ -53,12 +55,12 @@ inline pid_t start_game(const Env& changes = {}) {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(NUMORA_GAME), nullptr};
+    char* argv[] = {const_cast<char*>(test_paths::game_program), nullptr};
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) ::dup2(null, STDOUT_FILENO);
-        ::execve(NUMORA_GAME, argv, envp.data());
+        ::execve(test_paths::game_program, argv, envp.data());
         std::_Exit(127);
     }
     return pid;

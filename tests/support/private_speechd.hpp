@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A private speech-dispatcher for a test (see speechd-private.sh): what the
 // game speaks ends up, one line per text, in a file the test reads.
-// The target defines SPEECHD_PRIVATE_SCRIPT as the script's path.
+// The target gives test_paths::speechd_private_script (see test_paths.hpp).
 #pragma once
 
 #include <signal.h>
@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "test_paths.hpp"
 
 namespace gt {
 
@@ -36,7 +38,7 @@ public:
         if (dir_.empty()) return false;
         // Appended piece by piece: g++ 12 at -O2 warns, wrongly, of the chain of +.
         std::string cmd = "'";
-        cmd += SPEECHD_PRIVATE_SCRIPT;
+        cmd += test_paths::speechd_private_script;
         cmd += "' '";
         cmd += dir_;
         cmd += "' ";

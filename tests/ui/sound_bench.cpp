@@ -15,6 +15,7 @@
 
 #include "private_pulse.hpp"
 #include "sound/sound.hpp"
+#include "test_paths.hpp"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main() {
     ca_context_create(&c);
     ca_context_set_driver(c, "pulse");
     if (ca_context_open(c) == CA_SUCCESS) {
-        const std::string dir = std::string(NUMORA_SOUNDS_DIR) + "/";
+        const std::string dir = std::string(test_paths::sounds_dir) + "/";
         const char* names[] = {"clue", "blank", "edge", "warning", "run_done", "solved", "hint"};
         report("ca_context_play on the calling thread (for comparison)", time_each(kN, [&](int i) {
                    ca_context_cancel(c, 1);

@@ -7,11 +7,12 @@
 #include <set>
 #include <string>
 
+#include "test_paths.hpp"
 #include "ui/keys_help.hpp"
 
 TEST(WindowsReadme, ListsEveryKeyAsF1ReadsIt) {
-    std::ifstream in(WINDOWS_README, std::ios::binary);
-    ASSERT_TRUE(in) << WINDOWS_README;
+    std::ifstream in(test_paths::windows_readme, std::ios::binary);
+    ASSERT_TRUE(in) << test_paths::windows_readme;
     std::set<std::string> lines;
     bool crlf = true;
     for (std::string line; std::getline(in, line);) {

@@ -7,7 +7,8 @@
 # UndefinedBehaviorSanitizer. The build players get runs what only it can:
 # the whole game heard through Orca, the loader's fuzzer, the benchmarks and
 # the installed layout with its Debian package. It is compiled and tested
-# while the sanitized tests run, since those mostly wait on windows and speech.
+# beside the sanitized build and tests, since those mostly wait on windows
+# and speech.
 set -u
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -36,18 +37,6 @@ if command -v ccache >/dev/null; then
   export CCACHE_INODECACHE=true
 fi
 
-# The sanitized build is made with Ninja, which starts the next compile at
-# once where Make first walks its tree of makefiles, and as a unity build:
-# each compile takes several files, so the toolkit's and the test
-# framework's templates are compiled once for them all. A folder configured
-# before keeps the generator it has.
-asan_gen=()
-[ -f build-asan/CMakeCache.txt ] || asan_gen=(-G Ninja)
-cmake "${asan_gen[@]}" -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
-  >/dev/null || exit 1
-cmake --build build-asan -j"$jobs" || exit 1
-phase "sanitized build done"
-
 # The flags dpkg-buildflags gives the package build in build/deb/src, with
 # the preprocessor's added as debhelper adds them for CMake.
 deb_flags() {
@@ -61,9 +50,10 @@ cflags="$(deb_flags CFLAGS) $(deb_flags CPPFLAGS)"
 # the package build these objects.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >/dev/null || exit 1
-# The plain build, then its tests, beside the sanitized tests: those mostly
-# wait on windows and speech, and leave the cores free for it. Its lines are
-# shown once the sanitized tests have ended, so the run still ends with the
+# The plain build, then its tests, from the start and beside everything
+# else: the sanitized build goes first on the cores (nice), and the
+# sanitized tests mostly wait on windows and speech. Its lines are shown
+# once the sanitized tests have ended, so the run still ends with the
 # summary of a CTest run.
 rm -f build/plain-build.rc build/plain-tests.log
 (nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
@@ -76,11 +66,25 @@ rm -f build/plain-build.rc build/plain-tests.log
    -j"$jobs" >build/plain-tests.log 2>&1) &
 plain=$!
 
-# Four times the cores: the window tests spend most of their time waiting.
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -LE 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 \
-  -j$((jobs * 4)) || status=1
-phase "sanitized tests done"
+# The sanitized build is made with Ninja, which starts the next compile at
+# once where Make first walks its tree of makefiles, and as a unity build:
+# each compile takes several files, so the toolkit's and the test
+# framework's templates are compiled once for them all. A folder configured
+# before keeps the generator it has.
+asan_gen=()
+[ -f build-asan/CMakeCache.txt ] || asan_gen=(-G Ninja)
+if cmake "${asan_gen[@]}" -S . -B build-asan -DNUMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
+     >/dev/null && cmake --build build-asan -j"$jobs"; then
+  phase "sanitized build done"
+  # Four times the cores: the window tests spend most of their time waiting.
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan -LE 'bench|e2e|fuzz|install' --output-on-failure --repeat until-pass:2 \
+    -j$((jobs * 4)) || status=1
+  phase "sanitized tests done"
+else
+  echo "The sanitized build failed." >&2
+  status=1
+fi
 
 wait $plain || status=1
 phase "plain tests done"

@@ -44,7 +44,10 @@ Ran run(const std::string& args, const std::string& input = "") {
     std::ofstream(in) << input;
     const std::string cmd = std::string(test_paths::cli_program) + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    Ran ran{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    std::error_code ec;
+    for (const std::string& f : {in, out, err}) std::filesystem::remove(f, ec);
+    return ran;
 }
 
 // Runs the tool with the output of a shell command on standard input, and
@@ -62,7 +65,10 @@ Piped run_piped(const std::string& source, const std::string& args) {
     const int raw = std::system(cmd.c_str());
     rusage use{};
     ::getrusage(RUSAGE_CHILDREN, &use);
-    return {{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)}, use.ru_maxrss / 1024};
+    Piped piped{{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)}, use.ru_maxrss / 1024};
+    std::error_code ec;
+    for (const std::string& f : {out, err}) std::filesystem::remove(f, ec);
+    return piped;
 }
 
 std::vector<std::string> lines(const std::string& text) {

@@ -51,12 +51,12 @@ cflags="$(deb_flags CFLAGS) $(deb_flags CPPFLAGS)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >/dev/null || exit 1
 # The plain build, then its tests, from the start and beside everything
-# else: the sanitized tests mostly wait on windows and speech, and the
-# package test and the screen reader's tests after this build take about as
-# long as they do. Its lines are shown once the sanitized tests have ended,
-# so the run still ends with the summary of a CTest run.
+# else: the sanitized build goes first on the cores (nice), and the
+# sanitized tests mostly wait on windows and speech. Its lines are shown
+# once the sanitized tests have ended, so the run still ends with the
+# summary of a CTest run.
 rm -f build/plain-build.rc build/plain-tests.log
-(cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
+(nice -n 10 cmake --build build -j"$jobs" --target game numora_cli speak_bench sound_bench \
    expert_step_bench check_key_bench savefile_fuzz lang_bench hint_words_measure \
    >build/plain-build.log 2>&1
  echo $? >build/plain-build.rc

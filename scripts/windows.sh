@@ -10,7 +10,7 @@ start=$SECONDS
 phase() { echo "[windows.sh] $1 after $((SECONDS - start)) s" >&2; }
 
 packages=(
-  cmake make python3 dpkg-dev xz-utils gettext
+  cmake make python3 dpkg-dev xz-utils gettext ccache
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev libz-mingw-w64-dev
   wine wine64 nsis
@@ -23,6 +23,12 @@ phase "packages in place"
 wx_prefix=$(bash scripts/windows/wxmsw.sh | tail -1)
 [ -x "$wx_prefix/bin/wx-config" ] || { echo "wxWidgets for Windows is missing." >&2; exit 1; }
 phase "wxWidgets for Windows in place"
+
+# Through ccache, as scripts/test.sh builds: a second run, or a clone in
+# another folder, compiles only what changed.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 build=build-windows
 cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "build_paths.hpp"
 #include "savefile/savefile.hpp"
 
 namespace lang {
@@ -156,9 +157,9 @@ std::vector<std::string> catalog_folders() {
     std::vector<std::string> out;
     // The tests' own catalogs (a pseudo-language) come first.
     if (const char* dir = std::getenv("NUMORA_LOCALEDIR"); dir && is_dir(dir)) out.push_back(dir);
-#ifdef NUMORA_BUILD_LOCALE
+#ifndef _WIN32
     // A game run from its build folder speaks the catalogs built beside it.
-    if (is_dir(NUMORA_BUILD_LOCALE)) out.push_back(NUMORA_BUILD_LOCALE);
+    if (is_dir(build_paths::build_locale)) out.push_back(build_paths::build_locale);
 #endif
     const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
 #ifdef _WIN32

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "build_paths.hpp"
 #include "numora/document.hpp"
 #include "numora/puzzle.hpp"
 #include "numora/solver.hpp"
@@ -257,9 +258,7 @@ std::filesystem::path folder() {
     if (const std::filesystem::path installed = bin.parent_path() / "share" / "numora" / "lessons";
         std::filesystem::is_directory(installed, ec))
         return installed;
-#ifdef NUMORA_SOURCE_LESSONS
-    if (std::filesystem::is_directory(NUMORA_SOURCE_LESSONS, ec)) return NUMORA_SOURCE_LESSONS;
-#endif
+    if (std::filesystem::is_directory(build_paths::source_lessons, ec)) return build_paths::source_lessons;
     return bin.parent_path() / "share" / "numora" / "lessons";
 #endif
 }

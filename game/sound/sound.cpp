@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "build_paths.hpp"
 #include "sound/sound_platform.hpp"
 
 namespace sound {
@@ -48,9 +49,7 @@ const std::filesystem::path& sounds_dir() {
         if (const std::filesystem::path installed = bin.parent_path() / "share" / "numora" / "sounds";
             is_dir(installed))
             return installed;
-#ifdef NUMORA_SOURCE_SOUNDS
-        if (is_dir(NUMORA_SOURCE_SOUNDS)) return std::filesystem::path(NUMORA_SOURCE_SOUNDS);
-#endif
+        if (is_dir(build_paths::source_sounds)) return std::filesystem::path(build_paths::source_sounds);
         return bin.parent_path() / "share" / "numora" / "sounds";
 #endif
     }();

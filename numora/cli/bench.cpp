@@ -17,17 +17,21 @@
 
 namespace cli {
 
+// The build's bin folder and the published puzzles of its source tree
+// (numora/CMakeLists.txt).
+extern const char build_bin_dir[];
+extern const char build_puzzles_file[];
+
 namespace {
 
 // The published puzzles are test data, not the project's: no package ships
 // them. So only the tool run from the folder it was built in knows where they
 // are (its source tree); an installed one asks for the file.
 std::optional<std::string> puzzles_beside_the_build() {
-#if defined(NUMORA_PUZZLES_FILE) && defined(NUMORA_BUILD_BIN_DIR) && !defined(_WIN32)
+#ifndef _WIN32
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && std::filesystem::equivalent(self.parent_path(), NUMORA_BUILD_BIN_DIR, ec))
-        return NUMORA_PUZZLES_FILE;
+    if (!ec && std::filesystem::equivalent(self.parent_path(), build_bin_dir, ec)) return build_puzzles_file;
 #endif
     return std::nullopt;
 }

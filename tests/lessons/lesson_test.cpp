@@ -46,7 +46,8 @@ std::string with(const std::string& from, const std::string& to) {
 
 TEST(LessonFile, EveryLessonShippedIsAPlayablePuzzleWithOneSolution) {
     std::vector<std::string> ids;
-    for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(test_paths::lessons_dir)) {
+    for (const std::filesystem::directory_entry& f :
+         std::filesystem::directory_iterator(test_paths::lessons_dir)) {
         SCOPED_TRACE(f.path().string());
         const lessons::Loaded l = lessons::load_lesson(f.path());
         ASSERT_TRUE(l.lesson) << l.error;

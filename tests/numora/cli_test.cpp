@@ -42,7 +42,8 @@ Ran run(const std::string& args, const std::string& input = "") {
                             std::to_string(getpid()) + "_";
     const std::string in = dir + "in", out = dir + "out", err = dir + "err";
     std::ofstream(in) << input;
-    const std::string cmd = std::string(test_paths::cli_program) + " " + args + " <" + in + " >" + out + " 2>" + err;
+    const std::string cmd =
+        std::string(test_paths::cli_program) + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(cmd.c_str());
     Ran ran{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     std::error_code ec;
@@ -412,7 +413,8 @@ TEST(Cli, BenchAwayFromItsBuildAsksForThePuzzleFile) {
         std::filesystem::path(testing::TempDir()) / ("numora_installed_" + std::to_string(getpid()));
     std::filesystem::create_directories(elsewhere);
     const std::filesystem::path tool = elsewhere / "numora";
-    std::filesystem::copy_file(test_paths::cli_program, tool, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(test_paths::cli_program, tool,
+                               std::filesystem::copy_options::overwrite_existing);
     for (const char* args :
          {"bench --grade", "bench --check --seeds 1", "bench --hints --count 0", "bench"}) {
         const std::string err = (elsewhere / "err").string();

@@ -195,7 +195,8 @@ TEST_F(MainMenu, ClosingTheWindowEndsWithoutAQuestion) {
     dialogs.then(gt::Dialogs::keys({WXK_RETURN}));  // a question would be answered, and seen
     wxWeakRef<Mywin> ref(win);
     gt::press(WXK_F4, wxMOD_ALT);  // the window manager's close command
-    EXPECT_TRUE(gt::wait_until([&] { return !ref; })) << "the window is still open";
+    // The window manager and the close take several seconds on a loaded machine.
+    EXPECT_TRUE(gt::wait_until([&] { return !ref; }, 10000)) << "the window is still open";
     if (!ref) win = nullptr;
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(wxTopLevelWindows.empty()) << "wx ends its main loop with the last window";

@@ -25,17 +25,7 @@ status=0
 # changed, and the package test's own build of the game (dpkg-buildpackage,
 # from a copy of the source in build/deb/src) takes the plain build's objects,
 # since the plain build is compiled with the package's own flags below.
-if command -v ccache >/dev/null; then
-  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-  # Named outright: debhelper gives the package build a home of its own,
-  # where ccache would otherwise keep a store of its own and find nothing.
-  CCACHE_DIR=$(ccache -k cache_dir) && export CCACHE_DIR
-  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  # Every compile on a precompiled header hashes it, a few hundred megabytes
-  # with debug information: the inode cache hashes each such file once.
-  export CCACHE_INODECACHE=true
-fi
+. scripts/ccache-env.sh
 
 # The flags dpkg-buildflags gives the package build in build/deb/src, with
 # the preprocessor's added as debhelper adds them for CMake.

@@ -24,11 +24,7 @@ wx_prefix=$(bash scripts/windows/wxmsw.sh | tail -1)
 [ -x "$wx_prefix/bin/wx-config" ] || { echo "wxWidgets for Windows is missing." >&2; exit 1; }
 phase "wxWidgets for Windows in place"
 
-# Through ccache, as scripts/test.sh builds: a second run, or a clone in
-# another folder, compiles only what changed.
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=true
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+. scripts/ccache-env.sh
 
 build=build-windows
 cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of the checkout and the programs of the build that the tests
 // read. Each test program is given the ones it reads with test_paths() in its
-// CMakeLists.txt (cmake/TestPaths.cmake), which writes them into a small file
+// CMakeLists.txt (cmake/BuildPaths.cmake), which writes them into a small file
 // of its own rather than into every compile.
 #pragma once
 
